@@ -1,0 +1,7 @@
+#include "areas/register.h"
+
+namespace m6 {
+
+void register_areas() {}
+
+} // namespace m6

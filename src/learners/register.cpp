@@ -1,0 +1,7 @@
+#include "learners/register.h"
+
+namespace m6 {
+
+void register_learners() {}
+
+} // namespace m6

@@ -1,0 +1,7 @@
+#include "metric/register.h"
+
+namespace m6 {
+
+void register_metric() {}
+
+} // namespace m6

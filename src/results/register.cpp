@@ -1,0 +1,7 @@
+#include "results/register.h"
+
+namespace m6 {
+
+void register_results() {}
+
+} // namespace m6

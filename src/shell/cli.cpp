@@ -1,0 +1,105 @@
+#include "shell/cli.h"
+
+#include <QTextStream>
+#include <QVector>
+
+namespace m6::cli {
+
+namespace {
+QVector<Command>& commands() {
+    static QVector<Command> list;
+    return list;
+}
+
+// Options of Qt's own that take a value; passed on so the program can be
+// started on a chosen platform like any Qt program.
+const QStringList qtValueOptions = {QStringLiteral("-platform"), QStringLiteral("-display"),
+                                    QStringLiteral("-style"), QStringLiteral("-geometry")};
+} // namespace
+
+void add_command(Command command) {
+    for (Command& c : commands())
+        if (c.option == command.option) {
+            c = std::move(command);
+            return;
+        }
+    commands().append(std::move(command));
+}
+
+const Command* find_command(const QString& option) {
+    for (const Command& c : commands())
+        if (c.option == option)
+            return &c;
+    return nullptr;
+}
+
+ParseResult parse(const QStringList& args) {
+    Options o;
+    auto fail = [](const QString& msg) { return ParseResult{std::nullopt, msg}; };
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        auto value = [&](QString& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args.at(++i);
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
+        } else if (a == QLatin1String("--topic")) {
+            if (!value(v))
+                return fail(QStringLiteral("--topic には 1 から 16 の番号が必要です。 / --topic needs a number from 1 to 16."));
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            if (!ok || n < 1 || n > 16)
+                return fail(QStringLiteral("--topic は 1 から 16 です: %1 / --topic must be 1 to 16: %1").arg(v));
+            o.topic = n;
+        } else if (a == QLatin1String("--seed")) {
+            if (!value(v))
+                return fail(QStringLiteral("--seed には数が必要です。 / --seed needs a number."));
+            bool ok = false;
+            const quint64 s = v.toULongLong(&ok);
+            if (!ok)
+                return fail(QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a whole number of 0 or more: %1").arg(v));
+            o.seed = s;
+        } else if (a == QLatin1String("--data-dir")) {
+            if (!value(v) || v.isEmpty())
+                return fail(QStringLiteral("--data-dir にはフォルダが必要です。 / --data-dir needs a folder."));
+            o.dataDir = v;
+        } else if (qtValueOptions.contains(a)) {
+            if (!value(v))
+                return fail(QStringLiteral("%1 needs a value.").arg(a));
+            o.qtArgs << a << v;
+        } else if (const Command* c = find_command(a)) {
+            o.command = c;
+            o.commandArgs = args.mid(i + 1);
+            break;
+        } else {
+            return fail(QStringLiteral("知らないオプションです: %1 / unknown option: %1").arg(a));
+        }
+    }
+    return ParseResult{o, QString()};
+}
+
+QString version_text() { return QStringLiteral("mizumo6 " M6_VERSION_TEXT "\n"); }
+
+QString help_text() {
+    QString t;
+    QTextStream s(&t);
+    s << "ミズモ　６年  " M6_VERSION_TEXT "\n"
+      << "小学６年生の算数ドリル / An arithmetic drill for the sixth year of primary school.\n\n"
+      << "使い方 / Usage: mizumo6 [OPTION]...\n\n"
+      << "  --topic N       メニューの N 番 (1-16) からすぐに始める / start straight in menu topic N (1-16)\n"
+      << "  --seed S        問題の順番を毎回同じにする / make every random draw reproducible\n"
+      << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and learner files\n"
+      << "  --version       版を表示する / print the version\n"
+      << "  --help          この説明 / this help\n";
+    for (const Command& c : commands())
+        s << "  " << c.synopsis << "\n      " << c.help << "\n";
+    return t;
+}
+
+} // namespace m6::cli

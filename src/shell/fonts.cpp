@@ -1,0 +1,38 @@
+#include "shell/fonts.h"
+
+#include <QApplication>
+
+namespace m6 {
+
+QString font_family(const QString& designFace) {
+    if (designFace == kGothic)
+        return QStringLiteral("IPAGothic");
+    if (designFace == kPGothic)
+        return QStringLiteral("IPAPGothic");
+    if (designFace == kMincho)
+        return QStringLiteral("IPAMincho");
+    if (designFace == kPMincho)
+        return QStringLiteral("IPAPMincho");
+    return designFace;
+}
+
+QFont design_font(const QString& designFace, double points, bool bold) {
+    QFont f(font_family(designFace));
+    if (points > 0)
+        f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setStyleHint(designFace == kMincho || designFace == kPMincho ? QFont::Serif
+                                                                   : QFont::SansSerif);
+    return f;
+}
+
+void install_fonts() {
+    for (const QString& face : {kGothic, kPGothic, kMincho, kPMincho})
+        QFont::insertSubstitution(face, font_family(face));
+    // Message boxes and anything without a font of its own.
+    QFont base(QStringLiteral("IPAPGothic"));
+    base.setPointSizeF(11);
+    QApplication::setFont(base);
+}
+
+} // namespace m6

@@ -1,0 +1,25 @@
+#pragma once
+// The design names four faces; each is drawn with the IPA face of the same
+// kind, so Japanese text always gets Japanese glyph shapes.
+
+#include <QFont>
+#include <QString>
+
+namespace m6 {
+
+inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
+inline const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
+
+// The IPA family that stands for a design face (the face itself when it is
+// not one of the four).
+QString font_family(const QString& designFace);
+
+// A font of a design face at `points` (fractions kept), bold or not.
+QFont design_font(const QString& designFace, double points, bool bold = false);
+
+// Registers the substitutions and the program's default font.
+void install_fonts();
+
+} // namespace m6

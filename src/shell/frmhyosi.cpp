@@ -1,0 +1,253 @@
+#include "shell/frmhyosi.h"
+
+#include "shell/fonts.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/picture.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace m6 {
+
+const QStringList& topic_titles() {
+    static const QStringList titles = {
+        QStringLiteral("1.分数のかけ算（真分数×整数）"),
+        QStringLiteral("2.分数のかけ算（帯分数×整数）"),
+        QStringLiteral("3.分数のかけ算（真分数×真分数）"),
+        QStringLiteral("4.分数のかけ算（帯分数×帯分数）"),
+        QStringLiteral("5.分数のわり算（真分数÷整数）"),
+        QStringLiteral("6.分数のわり算（帯分数÷整数）"),
+        QStringLiteral("7.分数のわり算（真分数÷真分数）"),
+        QStringLiteral("8.分数のわり算（帯分数÷帯分数）"),
+        QStringLiteral("9.分数の３口のかけ算"),
+        QStringLiteral("10.分数の３口の計算"),
+        QStringLiteral("11.比を簡単にする。"),
+        QStringLiteral("12.メートル法のしくみ（長さ）"),
+        QStringLiteral("13.メートル法のしくみ（重さ）"),
+        QStringLiteral("14.メートル法のしくみ（広さ）"),
+        QStringLiteral("15.メートル法のしくみ（かさ）"),
+        QStringLiteral("16.おまけ（いろいろな単位の面積）"),
+    };
+    return titles;
+}
+
+namespace {
+QString buttonStyle(const char* rgb) {
+    return QStringLiteral("QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
+                          "QPushButton:pressed,QPushButton:checked{border:2px inset rgb(160,160,160);}")
+        .arg(QLatin1String(rgb));
+}
+} // namespace
+
+Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmhyosi"));
+    setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
+    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+
+    auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    QAction* mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
+    mnuend->setObjectName(QStringLiteral("mnuend"));
+    mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuend, &QAction::triggered, this, [] { seams().quit(); });
+    auto* mnuseiseki = menuBar()->addMenu(QStringLiteral("成績表の使用について"));
+    mnuseiseki->setObjectName(QStringLiteral("mnuseiseki"));
+    mnuonsiyou_ = mnuseiseki->addAction(QStringLiteral("使用する"));
+    mnuonsiyou_->setObjectName(QStringLiteral("mnuonsiyou"));
+    mnunosiyou_ = mnuseiseki->addAction(QStringLiteral("使用しない"));
+    mnunosiyou_->setObjectName(QStringLiteral("mnunosiyou"));
+    connect(mnuonsiyou_, &QAction::triggered, this, &Frmhyosi::mnuonsiyou_Click);
+    connect(mnunosiyou_, &QAction::triggered, this, &Frmhyosi::mnunosiyou_Click);
+
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("frmhyosi_client"));
+    form->setAutoFillBackground(true);
+    QPalette pal = form->palette();
+    pal.setColor(QPalette::Window, QColor(255, 192, 128));
+    form->setPalette(pal);
+    setCentralWidget(form);
+
+    lbl1_ = new QLabel(QStringLiteral("がくしゅうすることをえらんでね"), form);
+    lbl1_->setObjectName(QStringLiteral("lbl1"));
+    lbl1_->setAlignment(Qt::AlignCenter);
+    lbl1_->setStyleSheet(QStringLiteral("color:rgb(0,0,255);background:transparent;"));
+
+    List1_ = new QListWidget(form);
+    List1_->setObjectName(QStringLiteral("List1"));
+
+    cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), form);
+    cmdok_->setObjectName(QStringLiteral("cmdok"));
+    cmdok_->setStyleSheet(buttonStyle("0,255,0"));
+    cmdok_->setDefault(true);
+
+    cmdgakusyusya_ = new QPushButton(QStringLiteral("学習する人"), form);
+    cmdgakusyusya_->setObjectName(QStringLiteral("cmdgakusyusya"));
+    cmdgakusyusya_->setStyleSheet(buttonStyle("255,255,255"));
+    cmdgakusyusya_->setToolTip(QStringLiteral("学習する人をえらびます。"));
+
+    cmdseiseki_ = new QPushButton(QStringLiteral("成績を見る"), form);
+    cmdseiseki_->setObjectName(QStringLiteral("cmdseiseki"));
+    cmdseiseki_->setStyleSheet(buttonStyle("255,255,0"));
+    cmdseiseki_->setToolTip(QStringLiteral("今までの学習の成績が見られるよ"));
+
+    imghyosi_ = new QLabel(form);
+    imghyosi_->setObjectName(QStringLiteral("imghyosi"));
+
+    picerabu_ = new QWidget(form);
+    picerabu_->setObjectName(QStringLiteral("picerabu"));
+    op1_ = new QPushButton(QStringLiteral("おとがなる"), picerabu_);
+    op1_->setObjectName(QStringLiteral("op1"));
+    op2_ = new QPushButton(QStringLiteral("おとがならない"), picerabu_);
+    op2_->setObjectName(QStringLiteral("op2"));
+    for (QPushButton* op : {op1_, op2_}) {
+        op->setCheckable(true);
+        op->setAutoExclusive(true);
+        op->setStyleSheet(buttonStyle("0,255,255"));
+    }
+
+    // Load: the window over the whole screen, then every control placed.
+    const QSize client = cover_screen(this, false);
+    const int drawable = client.height() - menuBar()->sizeHint().height();
+    scale_ = Scale{static_cast<double>(static_cast<float>(drawable) / 569.0f), true};
+    set_form();
+    set_font();
+    imghyosi_->setPixmap(render_picture(QStringLiteral("pictures/hyosi.svg"), imghyosi_->size()));
+
+    connect(List1_, &QListWidget::currentRowChanged, this, [](int row) {
+        if (row >= 0)
+            PASS::bangou = static_cast<qint16>(row);
+    });
+    connect(List1_, &QListWidget::itemDoubleClicked, this, [this] { cmdok_Click(); });
+    connect(cmdok_, &QPushButton::clicked, this, [this] { cmdok_Click(); });
+    connect(op1_, &QPushButton::toggled, this, [](bool on) {
+        if (on)
+            PASS::oto = true;
+    });
+    connect(op2_, &QPushButton::toggled, this, [](bool on) {
+        if (on)
+            PASS::oto = false;
+    });
+    connect(cmdgakusyusya_, &QPushButton::clicked, this,
+            [] { Navigator::instance().exec(screens::frmsiyousya); });
+    connect(cmdseiseki_, &QPushButton::clicked, this, [] {
+        PASS::kaisi = false;
+        Navigator::instance().exec(screens::frmkekka);
+    });
+
+    List1_->addItems(topic_titles());
+    List1_->setCurrentRow(0);
+    PASS::bangou = 0;
+    op1_->setChecked(true);
+    PASS::oto = true;
+    show_seiseki_controls();
+    PASS::kaisi = false;
+
+    // The window sees every key before the focused control.
+    qApp->installEventFilter(this);
+    List1_->setFocus();
+}
+
+Frmhyosi::~Frmhyosi() { qApp->removeEventFilter(this); }
+
+void Frmhyosi::set_form() {
+    scale_.place(lbl1_, 600, 40, 100, 40);
+    scale_.place(List1_, 400, 350, 50, 100);
+    scale_.place(cmdok_, 300, 50, 250, 450);
+    scale_.place(cmdgakusyusya_, 150, 50, 600, 390);
+    scale_.place(cmdseiseki_, 150, 50, 600, 450);
+    scale_.place(imghyosi_, 250, 250, 500, 100);
+    scale_.place(picerabu_, 180, 100, 50, 460);
+    scale_.place(op1_, 160, 30, 10, 10);
+    scale_.place(op2_, 160, 30, 10, 45);
+}
+
+void Frmhyosi::set_font() {
+    lbl1_->setFont(design_font(kGothic, scale_.fontSize(24), true));
+    List1_->setFont(design_font(kGothic, scale_.fontSize(18)));
+    cmdok_->setFont(design_font(kGothic, scale_.fontSize(20), true));
+    cmdgakusyusya_->setFont(design_font(kGothic, scale_.fontSize(20)));
+    cmdseiseki_->setFont(design_font(kGothic, scale_.fontSize(20)));
+    op1_->setFont(design_font(kGothic, scale_.fontSize(13), true));
+    op2_->setFont(design_font(kGothic, scale_.fontSize(13), true));
+}
+
+void Frmhyosi::show_seiseki_controls() {
+    mnuonsiyou_->setEnabled(!PASS::seiseki_siyou);
+    mnunosiyou_->setEnabled(PASS::seiseki_siyou);
+    cmdseiseki_->setVisible(PASS::seiseki_siyou);
+    cmdgakusyusya_->setVisible(PASS::seiseki_siyou);
+}
+
+void Frmhyosi::cmdok_Click() {
+    PASS::kaisi = true;
+    QListWidgetItem* item = List1_->currentItem();
+    PASS::naiyou = item != nullptr ? item->text() : topic_titles().value(PASS::bangou);
+    // A topic whose screen is not there leaves the pupil on the menu.
+    if (start_topic() != nullptr)
+        close();
+}
+
+void Frmhyosi::mnuonsiyou_Click() {
+    const QString text = QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\r"
+                                        "ファイルがシステムに必要です。\r"
+                                        "成績表を使用しますか。");
+    if (seams().message(this, text, QStringLiteral("成績表について"), MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgResult::Yes)
+        return;
+    PASS::seiseki_siyou = true;
+    show_seiseki_controls();
+    PASS::save_settei();
+}
+
+void Frmhyosi::mnunosiyou_Click() {
+    PASS::seiseki_siyou = false;
+    show_seiseki_controls();
+    PASS::save_settei();
+}
+
+void Frmhyosi::key_down(int key) {
+    static const QString letters = QStringLiteral("tanuki");
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z &&
+                        letters.contains(QChar(u'a' + (key - Qt::Key_A)));
+    if (letter)
+        keybuf_ += QChar(u'a' + (key - Qt::Key_A));
+    else
+        keybuf_.clear();
+    if (keybuf_.size() > 6)
+        keybuf_ = keybuf_.right(6);
+    if (keybuf_ == letters)
+        seams().message(this, QStringLiteral("森野　空"), QStringLiteral("制作"));
+}
+
+bool Frmhyosi::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || w->window() != this)
+        return false;
+    // Each key reaches the application filter once per widget it is offered
+    // to; only the first offer (to the focused widget) counts.
+    if (w != QApplication::focusWidget() && w != this)
+        return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    key_down(ke->key());
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button != nullptr && button != cmdok_ && !button->isCheckable())
+            button->click();
+        else
+            cmdok_->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace m6

@@ -1,0 +1,55 @@
+#pragma once
+// The topic menu: the program's home screen.
+
+#include "shell/layout.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace m6 {
+
+// The sixteen entries, in menu order; the index is what `bangou` holds.
+const QStringList& topic_titles();
+
+class Frmhyosi : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Frmhyosi(QWidget* parent = nullptr);
+    ~Frmhyosi() override;
+
+    double bairitu() const { return scale_.bairitu; }
+    const QString& keybuf() const { return keybuf_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void set_form();
+    void set_font();
+    void cmdok_Click();
+    void mnuonsiyou_Click();
+    void mnunosiyou_Click();
+    void show_seiseki_controls();
+    void key_down(int key);
+
+    Scale scale_;
+    QString keybuf_;
+    QLabel* lbl1_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QPushButton* cmdok_ = nullptr;
+    QPushButton* cmdgakusyusya_ = nullptr;
+    QPushButton* cmdseiseki_ = nullptr;
+    QLabel* imghyosi_ = nullptr;
+    QWidget* picerabu_ = nullptr;
+    QPushButton* op1_ = nullptr;
+    QPushButton* op2_ = nullptr;
+    QAction* mnuonsiyou_ = nullptr;
+    QAction* mnunosiyou_ = nullptr;
+};
+
+} // namespace m6

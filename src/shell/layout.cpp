@@ -1,0 +1,65 @@
+#include "shell/layout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace m6 {
+
+qint16 cint16(double value) {
+    if (std::isnan(value))
+        return 0;
+    // nearbyint follows the default rounding mode: to nearest, ties to even.
+    const double r = std::nearbyint(value);
+    if (r >= std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    if (r <= std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    return static_cast<qint16>(r);
+}
+
+void set_cont(QWidget* cont, int co_width, int co_height, int co_left, int co_top) {
+    cont->resize(co_width, co_height);
+    cont->move(co_left, co_top);
+}
+
+double Scale::product(double design) const {
+    if (single)
+        return static_cast<double>(static_cast<float>(design) * static_cast<float>(bairitu));
+    return design * bairitu;
+}
+
+void Scale::place(QWidget* cont, double w, double h, double l, double t) const {
+    set_cont(cont, (*this)(w), (*this)(h), (*this)(l), (*this)(t));
+}
+
+double Scale::fontSize(double design) const {
+    return static_cast<double>(static_cast<float>(design) * static_cast<float>(bairitu));
+}
+
+QRect screen_rect() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry() : QRect(0, 0, 800, 600);
+}
+
+QRect available_rect() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+QSize cover_screen(QWidget* window, bool frameless) {
+    const QRect r = frameless ? screen_rect() : available_rect();
+    window->setGeometry(r);
+    return r.size();
+}
+
+void centre_fixed(QWidget* window, int width, int height) {
+    window->setFixedSize(width, height);
+    const QRect s = screen_rect();
+    window->move(s.x() + (s.width() - width) / 2, s.y() + (s.height() - height) / 2);
+}
+
+} // namespace m6

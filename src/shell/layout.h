@@ -1,0 +1,50 @@
+#pragma once
+// Proportional layout: each full-screen screen places every control itself
+// from design values on a fixed grid times a scale factor `bairitu`; small
+// dialogs keep a fixed size and are centred.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace m6 {
+
+// Converts to a signed 16-bit integer, a half going to the even neighbour
+// (2.5 -> 2, 3.5 -> 4). Values beyond the range are held at its ends.
+qint16 cint16(double value);
+
+// Sets, in this order, the control's width, height, left and top, in the
+// pixels of its container.
+void set_cont(QWidget* cont, int co_width, int co_height, int co_left, int co_top);
+
+// The scale of one screen. `single` says whether the factor and its products
+// are single-precision numbers (menu, typed-answer screens) or double.
+struct Scale {
+    double bairitu = 1.0;
+    bool single = true;
+
+    double product(double design) const;
+    qint16 operator()(double design) const { return cint16(product(design)); }
+    // set_cont with the four design values scaled.
+    void place(QWidget* cont, double w, double h, double l, double t) const;
+    // A design font size times the factor, kept as a single-precision number
+    // of points (not rounded to whole points).
+    double fontSize(double design) const;
+};
+
+// Puts a full-screen window over the whole screen at 0, 0 and returns its
+// drawable rectangle size. `frameless` windows take the whole screen; the
+// others take the available area (the window manager adds its title bar).
+QSize cover_screen(QWidget* window, bool frameless);
+
+// Fixed-size dialog: size first, then centred on the screen.
+void centre_fixed(QWidget* window, int width, int height);
+
+// The screen the program's windows go on.
+QRect screen_rect();
+QRect available_rect();
+
+} // namespace m6

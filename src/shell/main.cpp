@@ -1,0 +1,111 @@
+// The program's composition root: the only place that knows every screen.
+
+#include "shell/cli.h"
+#include "shell/fonts.h"
+#include "shell/frmhyosi.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+
+#include "areas/register.h"
+#include "fractions/register.h"
+#include "learners/register.h"
+#include "metric/register.h"
+#include "notebook/register.h"
+#include "results/register.h"
+#include "typed/register.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void register_all() {
+    m6::Navigator& nav = m6::Navigator::instance();
+    nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
+    m6::register_notebook();
+    m6::register_fractions();
+    m6::register_typed();
+    m6::register_metric();
+    m6::register_areas();
+    m6::register_learners();
+    m6::register_results();
+}
+
+int runCommand(const m6::cli::Options& o, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (o.seed)
+        m6::seams().setSeed(o.seed);
+    const int rc = o.command->run(o.commandArgs, out, err);
+    out.flush();
+    err.flush();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    register_all();
+
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const m6::cli::ParseResult parsed = m6::cli::parse(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.toLocal8Bit().constData(),
+                     "mizumo6 --help で使い方が出ます。 / See mizumo6 --help.\n");
+        return 2;
+    }
+    const m6::cli::Options& o = *parsed.options;
+    if (o.help) {
+        std::fputs(m6::cli::help_text().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::fputs(m6::cli::version_text().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (o.command != nullptr)
+        return runCommand(o, argc, argv);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
+    QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
+    m6::install_fonts();
+    m6::seams().setSeed(o.seed);
+    const bool writable = m6::paths::init(o.dataDir);
+
+    if (o.topic) {
+        // Exactly as if the topic had been chosen on the menu and started.
+        PASS::read_settei();
+        PASS::oto = true;
+        PASS::bangou = static_cast<qint16>(*o.topic - 1);
+        PASS::naiyou = m6::topic_titles().value(PASS::bangou);
+        PASS::kaisi = true;
+        if (m6::start_topic() == nullptr)
+            PASS::start_main();
+    } else {
+        PASS::start_main();
+    }
+
+    if (!writable) {
+        // Told once, after the first window is up; the drills still work.
+        QTimer::singleShot(0, [] {
+            m6::seams().message(
+                nullptr,
+                QStringLiteral("成績を書きこむフォルダに書きこめません。\r"
+                               "練習はできますが、成績は残りません。\r"
+                               "先生に聞いてください。\r") +
+                    m6::paths::dataDir(),
+                QStringLiteral("ミズモ　６年"), m6::MsgButtons::Ok, m6::MsgIcon::Warning);
+        });
+    }
+    return app.exec();
+}

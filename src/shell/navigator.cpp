@@ -1,0 +1,72 @@
+#include "shell/navigator.h"
+
+#include "shell/pass.h"
+#include "shell/seams.h"
+
+#include <QWidget>
+
+namespace m6 {
+
+Navigator& Navigator::instance() {
+    static Navigator navigator;
+    return navigator;
+}
+
+void Navigator::add(const QString& name, ScreenFactory factory) {
+    factories_.insert(name, std::move(factory));
+}
+
+bool Navigator::has(const QString& name) const { return factories_.contains(name); }
+
+QWidget* Navigator::create(const QString& name) {
+    const auto it = factories_.constFind(name);
+    if (it == factories_.constEnd())
+        return nullptr;
+    QWidget* w = (*it)();
+    if (w != nullptr) {
+        // A screen is unloaded when it is left; nothing of it outlives its window.
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (w->objectName().isEmpty())
+            w->setObjectName(name);
+    }
+    return w;
+}
+
+QWidget* Navigator::show(const QString& name) {
+    QWidget* w = create(name);
+    if (w != nullptr)
+        w->show();
+    return w;
+}
+
+void Navigator::exec(const QString& name) {
+    QWidget* w = create(name);
+    if (w != nullptr)
+        seams().execModal(w);
+}
+
+void Navigator::setTopicScreen(int index, const QString& name) {
+    if (index >= 0 && index < topics_.size())
+        topics_[index] = name;
+}
+
+QString Navigator::topicScreen(int index) const {
+    return index >= 0 && index < topics_.size() ? topics_.at(index) : QString();
+}
+
+void Navigator::clear() {
+    factories_.clear();
+    topics_ = QVector<QString>(16);
+}
+
+QWidget* start_topic() {
+    const int index = PASS::bangou;
+    QWidget* w = Navigator::instance().show(Navigator::instance().topicScreen(index));
+    // The fraction drills read the kind only when their opening timer fires,
+    // so it is set after the screen has been shown.
+    if (index >= 0 && index <= 9)
+        PASS::syurui = static_cast<qint16>(index + 12);
+    return w;
+}
+
+} // namespace m6

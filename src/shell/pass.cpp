@@ -1,0 +1,53 @@
+#include "shell/pass.h"
+
+#include "shell/navigator.h"
+#include "shell/screens.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace PASS {
+
+namespace {
+std::unique_ptr<QSettings> settingsStore() {
+    // Application "morinoapri", section "password", key "seiseki_siyou".
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("morinoapri"), QStringLiteral("morinoapri"));
+}
+const QString settingKey = QStringLiteral("password/seiseki_siyou");
+} // namespace
+
+void start_main() {
+    read_settei();
+    m6::Navigator::instance().show(m6::screens::frmhyosi);
+}
+
+void read_settei() {
+    const QString text = settingsStore()->value(settingKey, QStringLiteral("False")).toString();
+    // Only the two texts this program writes count; a hand-edited or damaged
+    // value means the book is off rather than on by accident.
+    seiseki_siyou = text.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+}
+
+void save_settei() {
+    auto s = settingsStore();
+    s->setValue(settingKey, seiseki_siyou ? QStringLiteral("True") : QStringLiteral("False"));
+    s->sync();
+}
+
+void reset() {
+    syurui = 0;
+    kaisi = false;
+    seikaisu = 0;
+    seiseki_siyou = false;
+    naiyou.clear();
+    kaisu = 0;
+    namae.clear();
+    oto = false;
+    tani = 0;
+    bangou = 0;
+    kojin = false;
+}
+
+} // namespace PASS

@@ -1,0 +1,162 @@
+#include "shell/seams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cmath>
+
+namespace m6 {
+
+namespace {
+Seams* current = nullptr;
+Seams& defaultSeams() {
+    static Seams s;
+    return s;
+}
+} // namespace
+
+Seams::Seams() { engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch())); }
+
+Seams::~Seams() = default;
+
+MsgResult Seams::message(QWidget* parent, const QString& text, const QString& title,
+                         MsgButtons buttons, MsgIcon icon) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    switch (icon) {
+    case MsgIcon::None:
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+        return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgResult::Ok;
+}
+
+void Seams::pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {
+    QTimer::singleShot(ms, context, std::move(fn));
+}
+
+double Seams::rnd() {
+    // 53 random bits, so the result is never 1.
+    return std::ldexp(static_cast<double>(engine_() >> 11), -53);
+}
+
+void Seams::randomize() {
+    if (!fixedSeed_)
+        engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void Seams::setSeed(std::optional<quint64> seed) {
+    fixedSeed_ = seed.has_value();
+    if (seed)
+        engine_.seed(*seed);
+}
+
+QDateTime Seams::now() { return QDateTime::currentDateTime(); }
+
+void Seams::playSound(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        beep();
+        return;
+    }
+    // Made on first use: the sound machinery is slow to start and most runs
+    // reach it only after the first answer.
+    if (effect_ == nullptr) {
+        effect_ = new QSoundEffect(qApp);
+        QObject::connect(effect_, &QSoundEffect::statusChanged, effect_, [this] {
+            if (effect_->status() == QSoundEffect::Error)
+                QApplication::beep();
+        });
+    }
+    effect_->stop();
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (effect_->source() != url)
+        effect_->setSource(url);
+    effect_->play();
+}
+
+void Seams::beep() { QApplication::beep(); }
+
+void Seams::quit() {
+    // exit() rather than quit(): quit() would first ask every window to close.
+    QCoreApplication::exit(0);
+}
+
+namespace {
+// Ends a modal loop when its window is hidden, whether it was closed,
+// deleted or only put away to be shown again later.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop* loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide)
+            loop_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+} // namespace
+
+void Seams::execModal(QWidget* w) {
+    QPointer<QWidget> guard(w);
+    QEventLoop loop;
+    HideWatcher watcher(&loop);
+    w->installEventFilter(&watcher);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    if (w->isVisible())
+        loop.exec();
+    if (guard) {
+        guard->removeEventFilter(&watcher);
+        if (guard->isHidden())
+            guard->setWindowModality(Qt::NonModal);
+    }
+}
+
+Seams& seams() { return current != nullptr ? *current : defaultSeams(); }
+
+void setSeams(Seams* s) { current = s; }
+
+int random_below(int n) { return static_cast<int>(n * seams().rnd()); }
+
+} // namespace m6

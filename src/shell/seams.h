@@ -1,0 +1,67 @@
+#pragma once
+// Everything a screen does that blocks, waits or depends on the world outside
+// (modal messages, pauses, timers, sound, the random source, the clock, the
+// end of the program) goes through this one object, so a test can answer a
+// message box, fix a random draw and skip a pause without waiting.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+
+class QObject;
+class QWidget;
+class QSoundEffect;
+
+namespace m6 {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgResult { Ok, Yes, No };
+
+class Seams {
+public:
+    Seams();
+    virtual ~Seams();
+
+    // A modal message box. Lines of `text` are joined by a carriage return
+    // (character 13), as the program writes them; they are shown as lines.
+    virtual MsgResult message(QWidget* parent, const QString& text, const QString& title,
+                              MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+    // Waits `ms` milliseconds while window events go on being processed.
+    virtual void pause(int ms);
+    // Calls `fn` once after `ms` milliseconds unless `context` is gone by then.
+    virtual void singleShot(int ms, QObject* context, std::function<void()> fn);
+    // A uniform fraction in [0, 1).
+    virtual double rnd();
+    // Reseeds the random source from the clock; does nothing under a fixed seed.
+    virtual void randomize();
+    virtual QDateTime now();
+    // Starts a wave file and returns at once; a new cue replaces a playing one.
+    virtual void playSound(const QString& path);
+    virtual void beep();
+    // Ends the program at once: no window's close handling runs.
+    virtual void quit();
+    // Shows `w` as a modal window and returns when it has closed.
+    virtual void execModal(QWidget* w);
+
+    // A fixed seed makes every random draw of the run reproducible.
+    void setSeed(std::optional<quint64> seed);
+
+private:
+    std::mt19937_64 engine_;
+    bool fixedSeed_ = false;
+    QSoundEffect* effect_ = nullptr;
+};
+
+Seams& seams();
+// Installs `s` for the rest of the run (tests); nullptr restores the default.
+void setSeams(Seams* s);
+
+// Random 0..n-1: the integer part of n times a uniform fraction.
+int random_below(int n);
+
+} // namespace m6

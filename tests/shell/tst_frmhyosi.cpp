@@ -1,0 +1,294 @@
+#include "shell/frmhyosi.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/screens.h"
+#include "support/testenv.h"
+#include "support/testseams.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using m6::MsgResult;
+
+class TstFrmhyosi : public QObject {
+    Q_OBJECT
+    m6test::TestEnv env;
+    std::unique_ptr<m6test::ScopedSeams> seams;
+    QStringList shown; // screens the menu asked for
+
+    QPointer<m6::Frmhyosi> openMenu() {
+        auto* w = static_cast<m6::Frmhyosi*>(m6::Navigator::instance().show(m6::screens::frmhyosi));
+        w->activateWindow();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("menu not exposed");
+        return w;
+    }
+    template <typename T> T* find(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        if (c == nullptr)
+            qFatal("no control %s", name);
+        return c;
+    }
+
+private slots:
+    void init() {
+        env.reset();
+        seams = std::make_unique<m6test::ScopedSeams>();
+        shown.clear();
+        auto& nav = m6::Navigator::instance();
+        nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
+        for (const QString& name : {m6::screens::frmbunsu, m6::screens::frmbunsu2,
+                                    m6::screens::frmhi, m6::screens::frmmetoru,
+                                    m6::screens::frmhajime, m6::screens::frmsiyousya,
+                                    m6::screens::frmkekka})
+            nav.add(name, [this, name] {
+                shown << name;
+                auto* w = new QWidget;
+                w->setObjectName(name);
+                return w;
+            });
+        const QString table[16] = {"frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
+                                   "frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
+                                   "frmbunsu2", "frmbunsu2", "frmhi",     "frmmetoru",
+                                   "frmmetoru", "frmmetoru", "frmmetoru", "frmhajime"};
+        for (int i = 0; i < 16; ++i)
+            nav.setTopicScreen(i, table[i]);
+    }
+    void cleanup() {
+        m6test::close_all_windows();
+        seams.reset();
+    }
+
+    void loadsEverything() {
+        PASS::kaisi = true;
+        PASS::bangou = 7;
+        PASS::oto = false;
+        auto menu = openMenu();
+        QCOMPARE(menu->windowTitle(), QStringLiteral("ミズモ　６年  Ver 2.21"));
+        auto* list = find<QListWidget>(menu, "List1");
+        QCOMPARE(list->count(), 16);
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        QCOMPARE(texts, m6::topic_titles());
+        QCOMPARE(texts.first(), QStringLiteral("1.分数のかけ算（真分数×整数）"));
+        QCOMPARE(texts.at(9), QStringLiteral("10.分数の３口の計算"));
+        QCOMPARE(texts.last(), QStringLiteral("16.おまけ（いろいろな単位の面積）"));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(PASS::bangou, qint16(0));
+        QCOMPARE(PASS::kaisi, false);
+        QCOMPARE(PASS::oto, true);
+        QVERIFY(find<QPushButton>(menu, "op1")->isChecked());
+        QCOMPARE(find<QLabel>(menu, "lbl1")->text(), QStringLiteral("がくしゅうすることをえらんでね"));
+        QCOMPARE(find<QPushButton>(menu, "cmdok")->text(), QStringLiteral("がくしゅうをはじめる"));
+        // Book off: its two buttons hidden, only "使用する" offered.
+        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(!find<QPushButton>(menu, "cmdgakusyusya")->isVisible());
+        QVERIFY(find<QAction>(menu, "mnuonsiyou")->isEnabled());
+        QVERIFY(!find<QAction>(menu, "mnunosiyou")->isEnabled());
+    }
+
+    void layoutFollowsTheScreen() {
+        auto menu = openMenu();
+        const int drawable = menu->centralWidget()->height();
+        const double b = menu->bairitu();
+        QCOMPARE(float(b), float(drawable) / 569.0f);
+        const QRect cmdok = find<QPushButton>(menu, "cmdok")->geometry();
+        QCOMPARE(cmdok.width(), int(m6::cint16(300.0f * float(b))));
+        QCOMPARE(cmdok.top(), int(m6::cint16(450.0f * float(b))));
+        // Inside the panel, relative to it.
+        QCOMPARE(find<QPushButton>(menu, "op2")->geometry().top(), int(m6::cint16(45.0f * float(b))));
+        QCOMPARE(find<QLabel>(menu, "lbl1")->font().pointSizeF(), double(24.0f * float(b)));
+        QVERIFY(find<QLabel>(menu, "lbl1")->font().bold());
+        QCOMPARE(find<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("IPAGothic"));
+        // Resizing does not move the controls.
+        menu->resize(menu->width() / 2, menu->height() / 2);
+        QCOMPARE(find<QPushButton>(menu, "cmdok")->geometry(), cmdok);
+    }
+
+    void selectionSetsBangou() {
+        auto menu = openMenu();
+        auto* list = find<QListWidget>(menu, "List1");
+        list->setCurrentRow(12);
+        QCOMPARE(PASS::bangou, qint16(12));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(PASS::bangou, qint16(13));
+    }
+
+    void startTopic_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("syurui");
+        QTest::newRow("1") << 0 << "frmbunsu" << 12;
+        QTest::newRow("8") << 7 << "frmbunsu" << 19;
+        QTest::newRow("10") << 9 << "frmbunsu2" << 21;
+        QTest::newRow("11") << 10 << "frmhi" << 99;
+        QTest::newRow("12") << 11 << "frmmetoru" << 99;
+        QTest::newRow("15") << 14 << "frmmetoru" << 99;
+        QTest::newRow("16") << 15 << "frmhajime" << 99;
+    }
+    void startTopic() {
+        QFETCH(int, index);
+        QFETCH(QString, screen);
+        QFETCH(int, syurui);
+        PASS::syurui = 99;
+        auto menu = openMenu();
+        find<QListWidget>(menu, "List1")->setCurrentRow(index);
+        QTest::mouseClick(find<QPushButton>(menu, "cmdok"), Qt::LeftButton);
+        QCOMPARE(shown, QStringList{screen});
+        QCOMPARE(PASS::syurui, qint16(syurui));
+        QCOMPARE(PASS::kaisi, true);
+        QCOMPARE(PASS::naiyou, m6::topic_titles().at(index));
+        QTRY_VERIFY(menu.isNull()); // the menu closed itself
+    }
+
+    void doubleClickAndEnterStartToo() {
+        auto menu = openMenu();
+        auto* list = find<QListWidget>(menu, "List1");
+        list->setCurrentRow(10);
+        QListWidgetItem* item = list->item(10);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCOMPARE(shown, QStringList{"frmhi"});
+        QCOMPARE(PASS::naiyou, QStringLiteral("11.比を簡単にする。"));
+
+        shown.clear();
+        menu = openMenu();
+        list = find<QListWidget>(menu, "List1");
+        list->setFocus();
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(shown, QStringList{"frmbunsu"});
+        QCOMPARE(PASS::syurui, qint16(14));
+    }
+
+    void soundComesBackOn() {
+        auto menu = openMenu();
+        QTest::mouseClick(find<QPushButton>(menu, "op2"), Qt::LeftButton);
+        QCOMPARE(PASS::oto, false);
+        QVERIFY(find<QPushButton>(menu, "op2")->isChecked());
+        QVERIFY(!find<QPushButton>(menu, "op1")->isChecked());
+        find<QListWidget>(menu, "List1")->setCurrentRow(10);
+        QTest::mouseClick(find<QPushButton>(menu, "cmdok"), Qt::LeftButton);
+        QTRY_VERIFY(menu.isNull());
+        menu = openMenu(); // back to the menu
+        QCOMPARE(PASS::oto, true);
+        QVERIFY(find<QPushButton>(menu, "op1")->isChecked());
+        QTest::mouseClick(find<QPushButton>(menu, "op2"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(menu, "op1"), Qt::LeftButton);
+        QCOMPARE(PASS::oto, true);
+    }
+
+    void bookQuestionNo() {
+        auto menu = openMenu();
+        (*seams)->answers.enqueue(MsgResult::No);
+        find<QAction>(menu, "mnuonsiyou")->trigger();
+        QCOMPARE((*seams)->messages.size(), 1);
+        const m6test::Shown& m = (*seams)->messages.first();
+        QCOMPARE(m.text, QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\r"
+                                        "ファイルがシステムに必要です。\r成績表を使用しますか。"));
+        QCOMPARE(m.title, QStringLiteral("成績表について"));
+        QCOMPARE(m.buttons, m6::MsgButtons::YesNo);
+        QCOMPARE(PASS::seiseki_siyou, false);
+        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, false);
+    }
+
+    void bookQuestionYesPersists() {
+        auto menu = openMenu();
+        (*seams)->answers.enqueue(MsgResult::Yes);
+        find<QAction>(menu, "mnuonsiyou")->trigger();
+        QCOMPARE(PASS::seiseki_siyou, true);
+        QVERIFY(find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(find<QPushButton>(menu, "cmdgakusyusya")->isVisible());
+        QVERIFY(!find<QAction>(menu, "mnuonsiyou")->isEnabled());
+        QVERIFY(find<QAction>(menu, "mnunosiyou")->isEnabled());
+        // A restart reads it back, and the next menu shows the buttons.
+        m6test::close_all_windows();
+        PASS::reset();
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, true);
+        menu = openMenu();
+        QVERIFY(find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        // Switching off asks nothing and is stored too.
+        PASS::namae = QStringLiteral("たろう");
+        find<QAction>(menu, "mnunosiyou")->trigger();
+        QCOMPARE((*seams)->messages.size(), 1);
+        QCOMPARE(PASS::seiseki_siyou, false);
+        QCOMPARE(PASS::namae, QStringLiteral("たろう"));
+        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, false);
+    }
+
+    void bookButtonsOpenModals() {
+        PASS::seiseki_siyou = true;
+        auto menu = openMenu();
+        PASS::kaisi = true;
+        QTest::mouseClick(find<QPushButton>(menu, "cmdseiseki"), Qt::LeftButton);
+        QCOMPARE(PASS::kaisi, false); // viewing from the menu never appends
+        QTest::mouseClick(find<QPushButton>(menu, "cmdgakusyusya"), Qt::LeftButton);
+        QCOMPARE(shown, QStringList({"frmkekka", "frmsiyousya"}));
+        QCOMPARE((*seams)->modals.size(), 2);
+        QVERIFY(!menu.isNull());
+    }
+
+    void credit_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("credits");
+        QTest::newRow("tanuki") << "tanuki" << 1;
+        QTest::newRow("upper case") << "TANUKI" << 1;
+        QTest::newRow("x empties") << "tanxuki" << 0;
+        QTest::newRow("last six count") << "atanuki" << 1;
+        QTest::newRow("twice") << "tanukitanuki" << 2;
+        QTest::newRow("shift window") << "tanukii" << 1;
+        QTest::newRow("digit empties") << "tan1uki" << 0;
+    }
+    void credit() {
+        QFETCH(QString, keys);
+        QFETCH(int, credits);
+        auto menu = openMenu();
+        auto* list = find<QListWidget>(menu, "List1");
+        list->setFocus();
+        for (QChar c : keys) {
+            const bool upper = c.isUpper();
+            const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                                        : Qt::Key_A + (c.toLower().unicode() - u'a');
+            QTest::keyClick(list, Qt::Key(key), upper ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QCOMPARE((*seams)->messages.size(), credits);
+        for (const auto& m : (*seams)->messages) {
+            QCOMPARE(m.text, QStringLiteral("森野　空"));
+            QCOMPARE(m.title, QStringLiteral("制作"));
+            QCOMPARE(m.buttons, m6::MsgButtons::Ok);
+        }
+    }
+    void creditModifierEmpties() {
+        auto menu = openMenu();
+        auto* list = find<QListWidget>(menu, "List1");
+        for (char c : QByteArray("tan"))
+            QTest::keyClick(list, Qt::Key(Qt::Key_A + (c - 'a')));
+        QTest::keyPress(list, Qt::Key_Shift);
+        for (char c : QByteArray("uki"))
+            QTest::keyClick(list, Qt::Key(Qt::Key_A + (c - 'a')));
+        QCOMPARE((*seams)->messages.size(), 0);
+    }
+
+    void endMenu() {
+        auto menu = openMenu();
+        auto* end = find<QAction>(menu, "mnuend");
+        QCOMPARE(end->text(), QStringLiteral("おわる(&X)"));
+        QCOMPARE(end->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        end->trigger();
+        QCOMPARE((*seams)->quits, 1);
+    }
+};
+
+QTEST_MAIN(TstFrmhyosi)
+#include "tst_frmhyosi.moc"

@@ -1,0 +1,223 @@
+#include "shell/cli.h"
+#include "shell/cp932.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/sound.h"
+#include "support/testenv.h"
+#include "support/testseams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+
+#include <unistd.h>
+
+class TstShellCore : public QObject {
+    Q_OBJECT
+    m6test::TestEnv env;
+
+private slots:
+    void init() { env.reset(); }
+
+    void settingMissingReadsFalse() {
+        PASS::seiseki_siyou = true;
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, false);
+    }
+
+    void settingSurvivesRestart() {
+        PASS::seiseki_siyou = true;
+        PASS::save_settei();
+        PASS::reset(); // a new run
+        QCOMPARE(PASS::seiseki_siyou, false);
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, true);
+        QSettings raw(QSettings::IniFormat, QSettings::UserScope, "morinoapri", "morinoapri");
+        QCOMPARE(raw.value("password/seiseki_siyou").toString(), QStringLiteral("True"));
+        PASS::seiseki_siyou = false;
+        PASS::save_settei();
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, false);
+        QCOMPARE(raw.value("password/seiseki_siyou").toString(), QStringLiteral("False"));
+    }
+
+    void settingOddValues_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("False") << "False" << false;
+        QTest::newRow("number") << "-1" << false;
+        QTest::newRow("garbage") << "yes please" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void settingOddValues() {
+        QFETCH(QString, stored);
+        QFETCH(bool, value);
+        {
+            QSettings raw(QSettings::IniFormat, QSettings::UserScope, "morinoapri", "morinoapri");
+            raw.setValue("password/seiseki_siyou", stored);
+        }
+        PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, value);
+    }
+
+    void initialDataFiles() {
+        QVERIFY(m6::paths::create_initial_files(env.dataDir()));
+        for (const char* name : {"s6seiseki.dat", "s6siyou.dat"}) {
+            QFile f(QDir(env.dataDir()).filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("0\r\n"));
+        }
+        // Existing files are never replaced.
+        QFile f(QDir(env.dataDir()).filePath("s6siyou.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\r\nabc\r\n");
+        f.close();
+        QVERIFY(m6::paths::create_initial_files(env.dataDir()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("1\r\nabc\r\n"));
+    }
+
+    void dataDirOption() {
+        const QString dir = env.dataDir() + "/given/deeper";
+        QVERIFY(m6::paths::init(dir));
+        QCOMPARE(m6::paths::dataDir(), QDir(dir).absolutePath());
+        QVERIFY(QFile::exists(dir + "/s6seiseki.dat"));
+        QVERIFY(m6::paths::dataDirWritable());
+    }
+
+    void unwritableDataDir() {
+        if (::geteuid() == 0)
+            QSKIP("root can write anywhere");
+        const QString dir = env.dataDir() + "/locked";
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!m6::paths::init(dir));
+        QVERIFY(!m6::paths::dataDirWritable());
+    }
+
+    void cp932RoundTrip() {
+        const QString text = QStringLiteral("森野　空,\"６年\" abc");
+        const auto bytes = m6::cp932::encode(text);
+        QVERIFY(bytes);
+        QCOMPARE(bytes->left(2), QByteArray("\x90\x58")); // 森
+        QCOMPARE(m6::cp932::decode(*bytes), std::optional<QString>(text));
+        QVERIFY(!m6::cp932::can_encode(QStringLiteral("😀")));
+        QVERIFY(!m6::cp932::decode(QByteArray("\x81")).has_value()); // cut in half
+        QVERIFY(!m6::cp932::decode(QByteArray("\xA0\xFD")).has_value());
+    }
+
+    void linesWrittenAtomically() {
+        const QString path = env.dataDir() + "/x.dat";
+        QVERIFY(m6::cp932::write_lines(path, {"2", "たろう"}));
+        auto r = m6::cp932::read_lines(path);
+        QCOMPARE(r.status, m6::cp932::ReadStatus::Ok);
+        QCOMPARE(r.lines, QStringList({"2", "たろう"}));
+        // A line that code page 932 cannot hold writes nothing.
+        QVERIFY(!m6::cp932::write_lines(path, {"1", "😀"}));
+        r = m6::cp932::read_lines(path);
+        QCOMPARE(r.lines, QStringList({"2", "たろう"}));
+        QCOMPARE(m6::cp932::read_lines(env.dataDir() + "/none.dat").status,
+                 m6::cp932::ReadStatus::Missing);
+    }
+
+    void cli_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("nothing") << QStringList() << true;
+        QTest::newRow("topic 1") << QStringList{"--topic", "1"} << true;
+        QTest::newRow("topic 16") << QStringList{"--topic", "16"} << true;
+        QTest::newRow("topic 0") << QStringList{"--topic", "0"} << false;
+        QTest::newRow("topic 17") << QStringList{"--topic", "17"} << false;
+        QTest::newRow("topic word") << QStringList{"--topic", "one"} << false;
+        QTest::newRow("topic missing") << QStringList{"--topic"} << false;
+        QTest::newRow("seed") << QStringList{"--seed", "42"} << true;
+        QTest::newRow("seed negative") << QStringList{"--seed", "-1"} << false;
+        QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << true;
+        QTest::newRow("unknown") << QStringList{"--bogus"} << false;
+        QTest::newRow("platform") << QStringList{"-platform", "offscreen"} << true;
+    }
+    void cli() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, ok);
+        const auto r = m6::cli::parse(args);
+        QCOMPARE(r.options.has_value(), ok);
+        QCOMPARE(r.error.isEmpty(), ok);
+    }
+    void cliValues() {
+        const auto r = m6::cli::parse({"--topic", "12", "--seed", "7", "--data-dir", "d"});
+        QVERIFY(r.options);
+        QCOMPARE(*r.options->topic, 12);
+        QCOMPARE(*r.options->seed, quint64(7));
+        QCOMPARE(r.options->dataDir, QStringLiteral("d"));
+        QVERIFY(m6::cli::version_text().contains("Ver 2.21"));
+    }
+    void cliCommandTakesTheRest() {
+        m6::cli::add_command({"--demo", "--demo X", "demo", [](const QStringList&, QTextStream&,
+                                                               QTextStream&) { return 0; }});
+        const auto r = m6::cli::parse({"--seed", "3", "--demo", "--topic", "99"});
+        QVERIFY(r.options);
+        QVERIFY(r.options->command != nullptr);
+        QCOMPARE(r.options->commandArgs, QStringList({"--topic", "99"}));
+        QVERIFY(m6::cli::help_text().contains("--demo X"));
+    }
+
+    void soundOnlyWhileOn() {
+        m6test::ScopedSeams s;
+        PASS::oto = false;
+        m6::play_oto("seikai.wav");
+        QVERIFY(s->sounds.isEmpty());
+        PASS::oto = true;
+        m6::play_oto("seikai.wav");
+        m6::play_oto("matigai.wav");
+        QCOMPARE(s->sounds, QStringList({"seikai.wav", "matigai.wav"}));
+        QCOMPARE(s->beeps, 0);
+    }
+    void missingSoundBeeps() {
+        m6test::ScopedSeams s;
+        m6::paths::setResourceDir(env.dataDir()); // no sounds here
+        PASS::oto = true;
+        m6::play_oto("matigai.wav");
+        QCOMPARE(s->beeps, 1);
+    }
+    void realSoundNeverBlocks() {
+        // The real cue machinery with no audio device, as on a build machine:
+        // it must return and not end the program.
+        PASS::oto = true;
+        m6::play_oto("seikai.wav");
+        m6::play_oto("matigai.wav");
+        QTest::qWait(50);
+        m6::paths::setResourceDir(env.dataDir());
+        m6::play_oto("matigai.wav");
+    }
+
+    void startTopicSetsSyuruiAfterShowing() {
+        m6test::ScopedSeams s;
+        qint16 seenWhileShown = -1;
+        m6::Navigator::instance().add("drill", [&] {
+            seenWhileShown = PASS::syurui;
+            return new QWidget;
+        });
+        m6::Navigator::instance().setTopicScreen(3, "drill");
+        m6::Navigator::instance().setTopicScreen(10, "drill");
+        PASS::syurui = 5;
+        PASS::bangou = 3;
+        QWidget* w = m6::start_topic();
+        QVERIFY(w != nullptr);
+        QCOMPARE(seenWhileShown, qint16(5));
+        QCOMPARE(PASS::syurui, qint16(15));
+        QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+        PASS::bangou = 10;
+        QVERIFY(m6::start_topic() != nullptr);
+        QCOMPARE(PASS::syurui, qint16(15));
+        PASS::bangou = 11; // nothing registered
+        QVERIFY(m6::start_topic() == nullptr);
+    }
+};
+
+QTEST_MAIN(TstShellCore)
+#include "tst_shellcore.moc"

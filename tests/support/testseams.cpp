@@ -1,0 +1,82 @@
+#include "support/testseams.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace m6test {
+
+TestSeams::TestSeams() = default;
+TestSeams::~TestSeams() = default;
+
+m6::MsgResult TestSeams::message(QWidget*, const QString& text, const QString& title,
+                                 m6::MsgButtons buttons, m6::MsgIcon) {
+    messages.append(Shown{text, title, buttons});
+    if (onMessage)
+        onMessage(messages.last());
+    if (buttons == m6::MsgButtons::Ok)
+        return m6::MsgResult::Ok;
+    return answers.isEmpty() ? defaultAnswer : answers.dequeue();
+}
+
+void TestSeams::pause(int ms) {
+    pauses.append(ms);
+    if (duringPause) {
+        auto f = duringPause;
+        f();
+    }
+}
+
+void TestSeams::singleShot(int, QObject* context, std::function<void()> fn) {
+    if (immediateTimers) {
+        if (context == nullptr || QPointer<QObject>(context))
+            fn();
+        return;
+    }
+    timers_.append(Pending{context, context != nullptr, std::move(fn)});
+}
+
+int TestSeams::pendingTimers() const { return timers_.size(); }
+
+void TestSeams::fireTimers(int rounds) {
+    for (int r = 0; r < rounds && !timers_.isEmpty(); ++r) {
+        const QList<Pending> now = std::exchange(timers_, {});
+        for (const Pending& p : now)
+            if (!p.hadContext || p.context)
+                p.fn();
+    }
+}
+
+double TestSeams::rnd() {
+    if (!draws.isEmpty())
+        return draws.dequeue();
+    // xorshift64*: a fixed, repeatable sequence.
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return static_cast<double>((state_ * 0x2545F4914F6CDD1DULL) >> 11) * 0x1.0p-53;
+}
+
+void TestSeams::randomize() { ++randomizeCalls; }
+
+QDateTime TestSeams::now() { return fixedNow; }
+
+void TestSeams::playSound(const QString& path) {
+    sounds.append(QFileInfo(path).fileName());
+    if (!QFileInfo(path).isFile())
+        ++beeps;
+}
+
+void TestSeams::beep() { ++beeps; }
+
+void TestSeams::quit() { ++quits; }
+
+void TestSeams::execModal(QWidget* w) {
+    modals.append(QPointer<QWidget>(w));
+    w->show();
+}
+
+ScopedSeams::ScopedSeams() { m6::setSeams(&seams_); }
+ScopedSeams::~ScopedSeams() { m6::setSeams(nullptr); }
+
+} // namespace m6test

@@ -1,0 +1,96 @@
+#pragma once
+// Seams for tests: messages are recorded and answered from a queue, pauses
+// return at once, timers wait until the test fires them, the random source
+// gives the fractions the test queued, and nothing ends the test process.
+
+#include "shell/seams.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace m6test {
+
+struct Shown {
+    QString text;
+    QString title;
+    m6::MsgButtons buttons;
+};
+
+class TestSeams : public m6::Seams {
+public:
+    TestSeams();
+    ~TestSeams() override;
+
+    // Answers for Yes/No questions, in order; when empty a question is
+    // answered `defaultAnswer`.
+    QQueue<m6::MsgResult> answers;
+    m6::MsgResult defaultAnswer = m6::MsgResult::Yes;
+    QList<Shown> messages;
+    // Called while a message is "open" (to look at the screen behind it).
+    std::function<void(const Shown&)> onMessage;
+
+    QList<int> pauses;
+    // Runs while a pause is under way (a test can press keys "during" it).
+    std::function<void()> duringPause;
+
+    // Queued draws for rnd(); when empty, a seeded generator continues.
+    QQueue<double> draws;
+    int randomizeCalls = 0;
+
+    QDateTime fixedNow = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    QStringList sounds;
+    int beeps = 0;
+    int quits = 0;
+    QList<QPointer<QWidget>> modals;
+
+    // Pending single-shot timers; fired by fireTimers() or at once when
+    // `immediateTimers` is set.
+    bool immediateTimers = false;
+    int pendingTimers() const;
+    // Fires every pending timer (and the ones they start), up to `rounds`.
+    void fireTimers(int rounds = 10);
+
+    m6::MsgResult message(QWidget* parent, const QString& text, const QString& title,
+                          m6::MsgButtons buttons, m6::MsgIcon icon) override;
+    void pause(int ms) override;
+    void singleShot(int ms, QObject* context, std::function<void()> fn) override;
+    double rnd() override;
+    void randomize() override;
+    QDateTime now() override;
+    void playSound(const QString& path) override;
+    void beep() override;
+    void quit() override;
+    void execModal(QWidget* w) override;
+
+    // The last message's text, or "" when none was shown.
+    QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
+
+private:
+    struct Pending {
+        QPointer<QObject> context;
+        bool hadContext;
+        std::function<void()> fn;
+    };
+    QList<Pending> timers_;
+    quint64 state_ = 0x2545F4914F6CDD1DULL;
+};
+
+// Installs a TestSeams for the lifetime of the object.
+class ScopedSeams {
+public:
+    ScopedSeams();
+    ~ScopedSeams();
+    TestSeams& operator*() { return seams_; }
+    TestSeams* operator->() { return &seams_; }
+
+private:
+    TestSeams seams_;
+};
+
+} // namespace m6test

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs with apt whatever the build, the program and the tests need and
+# is not there yet. Shared by run.sh and test.sh.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
+    qt6-qpa-plugins libgl-dev
+    fonts-ipafont-gothic fonts-ipafont-mincho
+    # Sound cues: the multimedia back end and its decoders.
+    libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+)
+if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
+    # Screens, the start-up benchmark and the package check.
+    packages+=(xvfb x11-utils xauth imagemagick sox dpkg-dev file appstream)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages: ${missing[*]} (run as root to install them)" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
