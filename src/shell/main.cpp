@@ -28,6 +28,15 @@ namespace {
 void register_all() {
     m6::Navigator& nav = m6::Navigator::instance();
     nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
+    // Topic index -> the screen that serves it, as the menu lists them.
+    for (int i = 0; i <= 7; ++i)
+        nav.setTopicScreen(i, m6::screens::frmbunsu);
+    nav.setTopicScreen(8, m6::screens::frmbunsu2);
+    nav.setTopicScreen(9, m6::screens::frmbunsu2);
+    nav.setTopicScreen(10, m6::screens::frmhi);
+    for (int i = 11; i <= 14; ++i)
+        nav.setTopicScreen(i, m6::screens::frmmetoru);
+    nav.setTopicScreen(15, m6::screens::frmhajime);
     m6::register_notebook();
     m6::register_fractions();
     m6::register_typed();
