@@ -82,6 +82,8 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     List1_ = new QListWidget(form);
     List1_->setObjectName(QStringLiteral("List1"));
+    // A long entry is cut at the box's edge rather than scrolled sideways.
+    List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));

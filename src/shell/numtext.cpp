@@ -114,15 +114,24 @@ template <typename T> QString hashesImpl(T value, int maxPlaces) {
 QString plainImpl(double value, int significant) {
     if (value == 0.0)
         return QStringLiteral(" 0");
-    char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant);
-    std::string s(buf, res.ptr);
-    // General format already drops trailing zeros; its exponent is written as
-    // the classic E+07 form.
-    const auto e = s.find('e');
-    if (e != std::string::npos)
-        s[e] = 'E';
+    // Round to the significant digits the precision holds, then write that
+    // decimal without an exponent where a pupil would read it as a plain
+    // number.
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant);
+    double rounded = value;
+    std::from_chars(buf, res.ptr, rounded);
+    const double magnitude = std::fabs(rounded);
+    std::string s;
+    if (magnitude >= 1e-7 && magnitude < 1e15) {
+        res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
+        s.assign(buf, res.ptr);
+    } else {
+        s.assign(buf, std::to_chars(buf, buf + sizeof buf, rounded).ptr);
+        const auto e = s.find('e');
+        if (e != std::string::npos)
+            s[e] = 'E';
+    }
     if (s.front() != '-')
         s.insert(s.begin(), ' ');
     return QString::fromStdString(s);

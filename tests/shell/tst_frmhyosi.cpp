@@ -6,6 +6,8 @@
 #include "support/testseams.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -153,7 +155,11 @@ private slots:
         auto* list = find<QListWidget>(menu, "List1");
         list->setCurrentRow(10);
         QListWidgetItem* item = list->item(10);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(shown, QStringList()); // a single click only selects
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(shown, QStringList{"frmhi"});
         QCOMPARE(PASS::naiyou, QStringLiteral("11.比を簡単にする。"));
 
@@ -257,10 +263,15 @@ private slots:
         auto* list = find<QListWidget>(menu, "List1");
         list->setFocus();
         for (QChar c : keys) {
-            const bool upper = c.isUpper();
+            // Shift held down throughout: the letters come with the modifier
+            // but no Shift key-down between them.
+            const auto mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
             const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
                                         : Qt::Key_A + (c.toLower().unicode() - u'a');
-            QTest::keyClick(list, Qt::Key(key), upper ? Qt::ShiftModifier : Qt::NoModifier);
+            QKeyEvent press(QEvent::KeyPress, key, mods, QString(c));
+            QApplication::sendEvent(list, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, mods, QString(c));
+            QApplication::sendEvent(list, &release);
         }
         QCOMPARE((*seams)->messages.size(), credits);
         for (const auto& m : (*seams)->messages) {

@@ -53,7 +53,8 @@ private slots:
         QTest::newRow("negative") << -2.5f << "-2.5";
         QTest::newRow("small") << 0.001f << " 0.001";
         QTest::newRow("seven digits") << 1234567.0f << " 1234567";
-        QTest::newRow("eight digits") << 12345678.0f << " 1.234568E+07";
+        QTest::newRow("eight digits") << 12345678.0f << " 12345680";
+        QTest::newRow("tiny") << 1e-9f << " 1E-09";
     }
     void plainSingle() {
         QFETCH(float, value);
