@@ -30,7 +30,8 @@ void install_fonts() {
     for (const QString& face : {kGothic, kPGothic, kMincho, kPMincho})
         QFont::insertSubstitution(face, font_family(face));
     // Message boxes and anything without a font of its own.
-    QFont base(QStringLiteral("IPAPGothic"));
+    // The face the menu uses too, so start-up opens one font file, not two.
+    QFont base(QStringLiteral("IPAGothic"));
     base.setPointSizeF(11);
     QApplication::setFont(base);
 }

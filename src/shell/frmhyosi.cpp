@@ -40,10 +40,16 @@ const QStringList& topic_titles() {
 }
 
 namespace {
-QString buttonStyle(const char* rgb) {
-    return QStringLiteral("QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
-                          "QPushButton:pressed,QPushButton:checked{border:2px inset rgb(160,160,160);}")
-        .arg(QLatin1String(rgb));
+// Colours go through the palette rather than style sheets: the menu is the
+// first window and style sheets cost a good part of its start.
+void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(role, c);
+    w->setPalette(pal);
+}
+void paintButton(QPushButton* b, const QColor& c) {
+    paint(b, QPalette::Button, c);
+    b->setAutoFillBackground(true);
 }
 } // namespace
 
@@ -70,15 +76,13 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("frmhyosi_client"));
     form->setAutoFillBackground(true);
-    QPalette pal = form->palette();
-    pal.setColor(QPalette::Window, QColor(255, 192, 128));
-    form->setPalette(pal);
+    paint(form, QPalette::Window, QColor(255, 192, 128));
     setCentralWidget(form);
 
     lbl1_ = new QLabel(QStringLiteral("がくしゅうすることをえらんでね"), form);
     lbl1_->setObjectName(QStringLiteral("lbl1"));
     lbl1_->setAlignment(Qt::AlignCenter);
-    lbl1_->setStyleSheet(QStringLiteral("color:rgb(0,0,255);background:transparent;"));
+    paint(lbl1_, QPalette::WindowText, QColor(0, 0, 255));
 
     List1_ = new QListWidget(form);
     List1_->setObjectName(QStringLiteral("List1"));
@@ -87,20 +91,20 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
-    cmdok_->setStyleSheet(buttonStyle("0,255,0"));
+    paintButton(cmdok_, QColor(0, 255, 0));
     cmdok_->setDefault(true);
 
     cmdgakusyusya_ = new QPushButton(QStringLiteral("学習する人"), form);
     cmdgakusyusya_->setObjectName(QStringLiteral("cmdgakusyusya"));
-    cmdgakusyusya_->setStyleSheet(buttonStyle("255,255,255"));
+    paintButton(cmdgakusyusya_, QColor(255, 255, 255));
     cmdgakusyusya_->setToolTip(QStringLiteral("学習する人をえらびます。"));
 
     cmdseiseki_ = new QPushButton(QStringLiteral("成績を見る"), form);
     cmdseiseki_->setObjectName(QStringLiteral("cmdseiseki"));
-    cmdseiseki_->setStyleSheet(buttonStyle("255,255,0"));
+    paintButton(cmdseiseki_, QColor(255, 255, 0));
     cmdseiseki_->setToolTip(QStringLiteral("今までの学習の成績が見られるよ"));
 
-    imghyosi_ = new QLabel(form);
+    imghyosi_ = new Picture(QStringLiteral("pictures/hyosi.svg"), form);
     imghyosi_->setObjectName(QStringLiteral("imghyosi"));
 
     picerabu_ = new QWidget(form);
@@ -112,7 +116,7 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     for (QPushButton* op : {op1_, op2_}) {
         op->setCheckable(true);
         op->setAutoExclusive(true);
-        op->setStyleSheet(buttonStyle("0,255,255"));
+        paintButton(op, QColor(0, 255, 255));
     }
 
     // Load: the window over the whole screen, then every control placed.
@@ -121,7 +125,6 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     scale_ = Scale{static_cast<double>(static_cast<float>(drawable) / 569.0f), true};
     set_form();
     set_font();
-    imghyosi_->setPixmap(render_picture(QStringLiteral("pictures/hyosi.svg"), imghyosi_->size()));
 
     connect(List1_, &QListWidget::currentRowChanged, this, [](int row) {
         if (row >= 0)

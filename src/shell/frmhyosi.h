@@ -44,7 +44,7 @@ private:
     QPushButton* cmdok_ = nullptr;
     QPushButton* cmdgakusyusya_ = nullptr;
     QPushButton* cmdseiseki_ = nullptr;
-    QLabel* imghyosi_ = nullptr;
+    QWidget* imghyosi_ = nullptr;
     QWidget* picerabu_ = nullptr;
     QPushButton* op1_ = nullptr;
     QPushButton* op2_ = nullptr;

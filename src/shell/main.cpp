@@ -22,6 +22,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <QElapsedTimer>
+static QElapsedTimer T; 
+#define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed()/1000)
 
 namespace {
 
@@ -61,6 +64,7 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    T.start();
     register_all();
 
     QStringList args;
@@ -84,12 +88,16 @@ int main(int argc, char** argv) {
     if (o.command != nullptr)
         return runCommand(o, argc, argv);
 
+    MARK("pre-app");
     QApplication app(argc, argv);
+    MARK("app");
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     m6::install_fonts();
+    MARK("fonts");
     m6::seams().setSeed(o.seed);
     const bool writable = m6::paths::init(o.dataDir);
+    MARK("paths");
 
     if (o.topic) {
         // Exactly as if the topic had been chosen on the menu and started.
@@ -116,5 +124,7 @@ int main(int argc, char** argv) {
                 QStringLiteral("ミズモ　６年"), m6::MsgButtons::Ok, m6::MsgIcon::Warning);
         });
     }
+    MARK("menu");
+    QTimer::singleShot(0, []{ MARK("loop"); });
     return app.exec();
 }

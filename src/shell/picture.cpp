@@ -2,6 +2,7 @@
 
 #include "shell/paths.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,6 +19,25 @@ QPixmap render_picture(const QString& name, const QSize& size) {
     QPainter p(&pm);
     renderer.render(&p);
     return pm;
+}
+
+Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {}
+
+void Picture::setPictureName(const QString& name) {
+    name_ = name;
+    cache_ = QPixmap();
+    update();
+}
+
+void Picture::resizeEvent(QResizeEvent*) { cache_ = QPixmap(); }
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (cache_.isNull() || cache_.size() != size())
+        cache_ = render_picture(name_, size());
+    if (cache_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, cache_);
 }
 
 } // namespace m6

@@ -13,3 +13,28 @@ namespace m6 {
 QPixmap render_picture(const QString& name, const QSize& size);
 
 } // namespace m6
+
+#include <QWidget>
+
+namespace m6 {
+
+// An image control showing a picture of the resource folder stretched to its
+// box. The drawing is rendered when first painted, so a screen opens without
+// waiting for its pictures.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(const QString& name, QWidget* parent = nullptr);
+    void setPictureName(const QString& name);
+    QString pictureName() const { return name_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QString name_;
+    QPixmap cache_;
+};
+
+} // namespace m6

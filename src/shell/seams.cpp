@@ -1,5 +1,7 @@
 #include "shell/seams.h"
 
+#include "shell/soundplayer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -7,7 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -91,25 +93,38 @@ void Seams::setSeed(std::optional<quint64> seed) {
 
 QDateTime Seams::now() { return QDateTime::currentDateTime(); }
 
+namespace {
+SoundPlayer* loadSoundPlayer() {
+    // Beside the program (build tree, portable copy) or in its library folder
+    // when installed; the build tree's own copy serves the tests.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString candidates[] = {exeDir + QStringLiteral("/m6sound"),
+                                  exeDir + QStringLiteral("/../lib/mizumo6/m6sound"),
+                                  QStringLiteral(M6_SOUND_MODULE_BUILD_PATH)};
+    for (const QString& c : candidates) {
+        QLibrary lib(c);
+        if (auto create = reinterpret_cast<M6CreateSoundPlayer>(lib.resolve("m6_create_sound_player")))
+            return create();
+    }
+    return nullptr;
+}
+void systemBeep() { QApplication::beep(); }
+} // namespace
+
 void Seams::playSound(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         beep();
         return;
     }
-    // Made on first use: the sound machinery is slow to start and most runs
-    // reach it only after the first answer.
-    if (effect_ == nullptr) {
-        effect_ = new QSoundEffect(qApp);
-        QObject::connect(effect_, &QSoundEffect::statusChanged, effect_, [this] {
-            if (effect_->status() == QSoundEffect::Error)
-                QApplication::beep();
-        });
+    if (!soundLoaded_) {
+        soundLoaded_ = true;
+        player_.reset(loadSoundPlayer());
     }
-    effect_->stop();
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (effect_->source() != url)
-        effect_->setSource(url);
-    effect_->play();
+    if (player_ == nullptr) {
+        beep();
+        return;
+    }
+    player_->play(path, &systemBeep);
 }
 
 void Seams::beep() { QApplication::beep(); }

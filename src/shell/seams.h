@@ -14,9 +14,10 @@
 
 class QObject;
 class QWidget;
-class QSoundEffect;
 
 namespace m6 {
+
+class SoundPlayer;
 
 enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Information, Warning, Critical, Question };
@@ -54,7 +55,8 @@ public:
 private:
     std::mt19937_64 engine_;
     bool fixedSeed_ = false;
-    QSoundEffect* effect_ = nullptr;
+    std::unique_ptr<SoundPlayer> player_;
+    bool soundLoaded_ = false;
 };
 
 Seams& seams();
