@@ -1,0 +1,232 @@
+#include "results/frmtokuten.h"
+
+#include "shell/fonts.h"
+#include "shell/layout.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace m6 {
+
+namespace {
+QString buttonStyle(const char* rgb) {
+    return QStringLiteral(
+               "QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
+               "QPushButton:pressed{border:2px inset rgb(160,160,160);}")
+        .arg(QLatin1String(rgb));
+}
+
+// Positions are single-precision values set without rounding: each edge
+// falls on the pixel it lies in, so neighbours that touch stay touching.
+void place_f(QWidget* w, float left, float top, float width, float height) {
+    const int l = static_cast<int>(std::floor(left));
+    const int t = static_cast<int>(std::floor(top));
+    const int r = static_cast<int>(std::floor(left + width));
+    const int b = static_cast<int>(std::floor(top + height));
+    w->setGeometry(l, t, r - l, b - t);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* rgb) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(
+        QStringLiteral("color:rgb(%1);background:transparent;").arg(QLatin1String(rgb)));
+    return l;
+}
+
+const QString kPicture = QStringLiteral("pictures/results/tokuten.svg");
+} // namespace
+
+void fit_label_font(QLabel* label) {
+    QFont f = label->font();
+    const QRect box = label->contentsRect();
+    auto fits = [&](const QFont& font) {
+        const QFontMetrics fm(font);
+        const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = fm.boundingRect(box, flags, label->text());
+        return need.width() <= box.width() && need.height() <= box.height();
+    };
+    while (f.pointSizeF() > 1 && !fits(f))
+        f.setPointSizeF(std::floor(f.pointSizeF() - 1));
+    label->setFont(f);
+}
+
+Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmtokuten"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ミズモ　６年　得点"));
+    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+
+    Label1_ = makeLabel(this, "Label1", "0,0,255");
+    Label1_->setWordWrap(true);
+    Label2_ = makeLabel(this, "Label2", "255,0,0");
+    Label3_ = makeLabel(this, "Label3", "0,255,0");
+
+    cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), this);
+    cmdkekka_->setObjectName(QStringLiteral("cmdkekka"));
+    cmdkekka_->setStyleSheet(buttonStyle("0,255,255"));
+    cmdkekka_->setFont(design_font(kGothic, 13.5, true));
+    cmdkekka_->setDefault(true);
+    Command1_ = new QPushButton(QStringLiteral("もういちどする"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setStyleSheet(buttonStyle("255,255,0"));
+    Command2_ = new QPushButton(QStringLiteral("ちがうもんだいをする"), this);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    Command2_->setStyleSheet(buttonStyle("0,255,0"));
+    Command3_ = new QPushButton(QStringLiteral("おわりにする"), this);
+    Command3_->setObjectName(QStringLiteral("Command3"));
+    Command3_->setStyleSheet(buttonStyle("255,0,255"));
+
+    connect(cmdkekka_, &QPushButton::clicked, this, &Frmtokuten::cmdkekka_Click);
+    connect(Command1_, &QPushButton::clicked, this, &Frmtokuten::Command1_Click);
+    connect(Command2_, &QPushButton::clicked, this, &Frmtokuten::Command2_Click);
+    connect(Command3_, &QPushButton::clicked, this, [] { seams().quit(); });
+
+    // Load.
+    cover_screen(this, false);
+    Label1_->setText(PASS::namae.isEmpty() ? QStringLiteral("あなたの得点は")
+                                           : PASS::namae + QStringLiteral("さんの得点は"));
+    Label2_->setText(QString::number(static_cast<qint16>(PASS::seikaisu * 10)));
+    Label3_->setText(QStringLiteral("てん"));
+    place();
+
+    // No button holds the focus at first: Enter means "せいせきを見る" (or
+    // nothing) until the pupil moves to a button.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+
+    cmdkekka_->hide();
+    if (PASS::seiseki_siyou) {
+        // Loading the book hidden stores the drill's record while `kaisi`
+        // is true.
+        stored_ = PASS::kaisi;
+        book_ = Navigator::instance().create(screens::frmkekka);
+        cmdkekka_->show();
+    }
+}
+
+Frmtokuten::~Frmtokuten() {
+    unload_book();
+}
+
+void Frmtokuten::place() {
+    const int H = height();
+    const int W = width();
+    U_ = std::floor(static_cast<float>(H) / 5.0f);
+    V_ = static_cast<qint16>(std::floor(U_ / 5.0f));
+    const float U = U_;
+    const float w = static_cast<float>(W);
+    place_f(Label1_, 0, 0, w, 2 * U);
+    place_f(Label2_, 2 * U, 2 * U, 2 * U, 2 * U);
+    place_f(Label3_, 4 * U, 3 * U, U, 3 * static_cast<float>(V_));
+    place_f(Command1_, w - 2 * U, 4 * U, 2 * U, 0.25f * U);
+    place_f(cmdkekka_, w - 2 * U, 3.75f * U, 2 * U, 0.25f * U);
+    place_f(Command2_, w - 2 * U, 4.25f * U, 2 * U, 0.25f * U);
+    place_f(Command3_, w - 2 * U, 4.5f * U, 2 * U, 0.25f * U);
+
+    const auto points = [H](int design, int grid) {
+        return static_cast<double>(std::floor(static_cast<float>(design) * H / grid));
+    };
+    for (QPushButton* b : {Command1_, Command2_, Command3_})
+        b->setFont(design_font(kGothic, points(14, 569)));
+    Label1_->setFont(design_font(kGothic, points(60, 579)));
+    Label2_->setFont(design_font(kGothic, points(120, 579), true));
+    Label3_->setFont(design_font(kGothic, points(40, 579)));
+    // A long learner's name or "100" on a small screen would be cut off at
+    // the label's edges; only then is the text made smaller.
+    for (QLabel* l : {Label1_, Label2_, Label3_})
+        fit_label_font(l);
+}
+
+void Frmtokuten::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    background_ = QPixmap();
+}
+
+void Frmtokuten::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_.size() != size()) {
+        background_ = QPixmap(size());
+        background_.fill(QColor(255, 250, 225));
+        QSvgRenderer svg(paths::resource(kPicture));
+        if (svg.isValid()) {
+            // Covers the window without being stretched out of shape.
+            QPainter bp(&background_);
+            const QSizeF pic = svg.defaultSize();
+            const double k = std::max(width() / pic.width(), height() / pic.height());
+            const QSizeF drawn = pic * k;
+            svg.render(
+                &bp, QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2),
+                            drawn));
+        }
+    }
+    p.drawPixmap(0, 0, background_);
+}
+
+void Frmtokuten::cmdkekka_Click() {
+    if (cmdkekka_->isHidden())
+        return;
+    if (book_ == nullptr) {
+        // The book was unloaded (its record erased); a new load shows the
+        // file as it is now and must not store this drill a second time.
+        const bool kaisi = PASS::kaisi;
+        if (stored_)
+            PASS::kaisi = false;
+        book_ = Navigator::instance().create(screens::frmkekka);
+        PASS::kaisi = kaisi;
+    }
+    if (book_ != nullptr)
+        seams().execModal(book_);
+}
+
+void Frmtokuten::Command1_Click() {
+    // A topic whose screen is not there leaves the pupil here.
+    if (start_topic() == nullptr)
+        return;
+    close();
+}
+
+void Frmtokuten::Command2_Click() {
+    Navigator::instance().show(screens::frmhyosi);
+    close();
+}
+
+void Frmtokuten::unload_book() {
+    if (book_ != nullptr)
+        delete book_.data();
+}
+
+void Frmtokuten::closeEvent(QCloseEvent* event) {
+    // Whatever leaves this screen takes the hidden book with it, so closing
+    // the last visible window really ends the program.
+    unload_book();
+    QWidget::closeEvent(event);
+}
+
+void Frmtokuten::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button != nullptr && button->window() == this && button != cmdkekka_)
+            button->click();
+        else
+            cmdkekka_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace m6

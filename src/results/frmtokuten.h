@@ -1,0 +1,58 @@
+#pragma once
+// The score screen after a drill: who learned, the score out of 100, the
+// storing of the result in the results book, and the four ways on.
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace m6 {
+
+class Frmtokuten : public QWidget {
+    Q_OBJECT
+public:
+    explicit Frmtokuten(QWidget* parent = nullptr);
+    ~Frmtokuten() override;
+
+    // The results book loaded for this drill (nullptr when the book is off
+    // or has been unloaded).
+    QWidget* book() const { return book_; }
+    float unit() const { return U_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void place();
+    void cmdkekka_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void unload_book();
+
+    float U_ = 0;
+    qint16 V_ = 0;
+    // The drill's record went into the book when it was loaded.
+    bool stored_ = false;
+    QPointer<QWidget> book_;
+    QPixmap background_;
+
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QPushButton* cmdkekka_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+};
+
+// Shrinks a label's font, a point at a time, until its text fits the label
+// (wrapped when the label wraps); the size is left as it was when it fits.
+void fit_label_font(QLabel* label);
+
+} // namespace m6
