@@ -51,11 +51,14 @@ ParseResult parse(const QStringList& args) {
             o.version = true;
         } else if (a == QLatin1String("--topic")) {
             if (!value(v))
-                return fail(QStringLiteral("--topic には 1 から 16 の番号が必要です。 / --topic needs a number from 1 to 16."));
+                return fail(QStringLiteral("--topic には 1 から 16 の番号が必要です。 / --topic "
+                                           "needs a number from 1 to 16."));
             bool ok = false;
             const int n = v.toInt(&ok);
             if (!ok || n < 1 || n > 16)
-                return fail(QStringLiteral("--topic は 1 から 16 です: %1 / --topic must be 1 to 16: %1").arg(v));
+                return fail(
+                    QStringLiteral("--topic は 1 から 16 です: %1 / --topic must be 1 to 16: %1")
+                        .arg(v));
             o.topic = n;
         } else if (a == QLatin1String("--seed")) {
             if (!value(v))
@@ -63,11 +66,14 @@ ParseResult parse(const QStringList& args) {
             bool ok = false;
             const quint64 s = v.toULongLong(&ok);
             if (!ok)
-                return fail(QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a whole number of 0 or more: %1").arg(v));
+                return fail(QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a "
+                                           "whole number of 0 or more: %1")
+                                .arg(v));
             o.seed = s;
         } else if (a == QLatin1String("--data-dir")) {
             if (!value(v) || v.isEmpty())
-                return fail(QStringLiteral("--data-dir にはフォルダが必要です。 / --data-dir needs a folder."));
+                return fail(QStringLiteral(
+                    "--data-dir にはフォルダが必要です。 / --data-dir needs a folder."));
             o.dataDir = v;
         } else if (qtValueOptions.contains(a)) {
             if (!value(v))
@@ -84,7 +90,9 @@ ParseResult parse(const QStringList& args) {
     return ParseResult{o, QString()};
 }
 
-QString version_text() { return QStringLiteral("mizumo6 " M6_VERSION_TEXT "\n"); }
+QString version_text() {
+    return QStringLiteral("mizumo6 " M6_VERSION_TEXT "\n");
+}
 
 QString help_text() {
     QString t;
@@ -92,9 +100,11 @@ QString help_text() {
     s << "ミズモ　６年  " M6_VERSION_TEXT "\n"
       << "小学６年生の算数ドリル / An arithmetic drill for the sixth year of primary school.\n\n"
       << "使い方 / Usage: mizumo6 [OPTION]...\n\n"
-      << "  --topic N       メニューの N 番 (1-16) からすぐに始める / start straight in menu topic N (1-16)\n"
+      << "  --topic N       メニューの N 番 (1-16) からすぐに始める / start straight in menu topic "
+         "N (1-16)\n"
       << "  --seed S        問題の順番を毎回同じにする / make every random draw reproducible\n"
-      << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and learner files\n"
+      << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and "
+         "learner files\n"
       << "  --version       版を表示する / print the version\n"
       << "  --help          この説明 / this help\n";
     for (const Command& c : commands())

@@ -48,9 +48,13 @@ std::optional<QString> decode(const QByteArray& bytes) {
     return QString::fromUtf8(*utf8);
 }
 
-std::optional<QByteArray> encode(const QString& text) { return convert("CP932", "UTF-8", text.toUtf8()); }
+std::optional<QByteArray> encode(const QString& text) {
+    return convert("CP932", "UTF-8", text.toUtf8());
+}
 
-bool can_encode(const QString& text) { return encode(text).has_value(); }
+bool can_encode(const QString& text) {
+    return encode(text).has_value();
+}
 
 QStringList split_lines(const QString& text) {
     QString t = text;

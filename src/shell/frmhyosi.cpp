@@ -160,7 +160,9 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     List1_->setFocus();
 }
 
-Frmhyosi::~Frmhyosi() { qApp->removeEventFilter(this); }
+Frmhyosi::~Frmhyosi() {
+    qApp->removeEventFilter(this);
+}
 
 void Frmhyosi::set_form() {
     scale_.place(lbl1_, 600, 40, 100, 40);
@@ -220,8 +222,8 @@ void Frmhyosi::mnunosiyou_Click() {
 
 void Frmhyosi::key_down(int key) {
     static const QString letters = QStringLiteral("tanuki");
-    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z &&
-                        letters.contains(QChar(u'a' + (key - Qt::Key_A)));
+    const bool letter =
+        key >= Qt::Key_A && key <= Qt::Key_Z && letters.contains(QChar(u'a' + (key - Qt::Key_A)));
     if (letter)
         keybuf_ += QChar(u'a' + (key - Qt::Key_A));
     else

@@ -21,10 +21,10 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
 #include <QElapsedTimer>
-static QElapsedTimer T; 
-#define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed()/1000)
+#include <cstdio>
+static QElapsedTimer T;
+#define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed() / 1000)
 
 namespace {
 
@@ -112,19 +112,7 @@ int main(int argc, char** argv) {
         PASS::start_main();
     }
 
-    if (!writable) {
-        // Told once, after the first window is up; the drills still work.
-        QTimer::singleShot(0, [] {
-            m6::seams().message(
-                nullptr,
-                QStringLiteral("成績を書きこむフォルダに書きこめません。\r"
-                               "練習はできますが、成績は残りません。\r"
-                               "先生に聞いてください。\r") +
-                    m6::paths::dataDir(),
-                QStringLiteral("ミズモ　６年"), m6::MsgButtons::Ok, m6::MsgIcon::Warning);
-        });
-    }
-    MARK("menu");
-    QTimer::singleShot(0, []{ MARK("loop"); });
+    if (!writable) // told once, after the first window is up; the drills still work
+        QTimer::singleShot(0, [] { m6::paths::report_unwritable_data_dir(); });
     return app.exec();
 }

@@ -16,7 +16,9 @@ void Navigator::add(const QString& name, ScreenFactory factory) {
     factories_.insert(name, std::move(factory));
 }
 
-bool Navigator::has(const QString& name) const { return factories_.contains(name); }
+bool Navigator::has(const QString& name) const {
+    return factories_.contains(name);
+}
 
 QWidget* Navigator::create(const QString& name) {
     const auto it = factories_.constFind(name);

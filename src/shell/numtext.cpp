@@ -185,16 +185,32 @@ double leading_number(const QString& input) {
     return value;
 }
 
-QString plain(float value) { return plainImpl(static_cast<double>(value), 7); }
-QString plain(double value) { return plainImpl(value, 15); }
+QString plain(float value) {
+    return plainImpl(static_cast<double>(value), 7);
+}
+QString plain(double value) {
+    return plainImpl(value, 15);
+}
 
-QString trimmed_decimal(double value, int p, int q) { return trimmedImpl(value, p, q); }
-QString trimmed_decimal(float value, int p, int q) { return trimmedImpl(value, p, q); }
+QString trimmed_decimal(double value, int p, int q) {
+    return trimmedImpl(value, p, q);
+}
+QString trimmed_decimal(float value, int p, int q) {
+    return trimmedImpl(value, p, q);
+}
 
-QString fixed(double value, int places) { return fixedImpl(value, places); }
-QString fixed(float value, int places) { return fixedImpl(value, places); }
+QString fixed(double value, int places) {
+    return fixedImpl(value, places);
+}
+QString fixed(float value, int places) {
+    return fixedImpl(value, places);
+}
 
-QString hashes(double value, int maxPlaces) { return hashesImpl(value, maxPlaces); }
-QString hashes(float value, int maxPlaces) { return hashesImpl(value, maxPlaces); }
+QString hashes(double value, int maxPlaces) {
+    return hashesImpl(value, maxPlaces);
+}
+QString hashes(float value, int maxPlaces) {
+    return hashesImpl(value, maxPlaces);
+}
 
 } // namespace m6::numtext

@@ -1,5 +1,7 @@
 #include "shell/paths.h"
 
+#include "shell/seams.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +49,18 @@ bool create_initial_files(const QString& dir) {
     return ok;
 }
 
+bool report_unwritable_data_dir() {
+    if (dataWritable_)
+        return false;
+    seams().message(nullptr,
+                    QStringLiteral("成績を書きこむフォルダに書きこめません。\r"
+                                   "練習はできますが、成績はのこりません。\r"
+                                   "先生に知らせてください。\r") +
+                        QDir::toNativeSeparators(dataDir_),
+                    QStringLiteral("ミズモ　６年"), MsgButtons::Ok, MsgIcon::Warning);
+    return true;
+}
+
 bool init(const QString& dataDirOption) {
     resourceDir_ = findResourceDir();
     const QString exeDir = QCoreApplication::applicationDirPath();
@@ -65,13 +79,25 @@ bool init(const QString& dataDirOption) {
     return dataWritable_;
 }
 
-QString resourceDir() { return resourceDir_; }
-QString dataDir() { return dataDir_; }
-QString resource(const QString& name) { return QDir(resourceDir_).filePath(name); }
-QString data(const QString& name) { return QDir(dataDir_).filePath(name); }
-bool dataDirWritable() { return dataWritable_; }
+QString resourceDir() {
+    return resourceDir_;
+}
+QString dataDir() {
+    return dataDir_;
+}
+QString resource(const QString& name) {
+    return QDir(resourceDir_).filePath(name);
+}
+QString data(const QString& name) {
+    return QDir(dataDir_).filePath(name);
+}
+bool dataDirWritable() {
+    return dataWritable_;
+}
 
-void setResourceDir(const QString& dir) { resourceDir_ = dir; }
+void setResourceDir(const QString& dir) {
+    resourceDir_ = dir;
+}
 void setDataDir(const QString& dir) {
     dataDir_ = dir;
     dataWritable_ = isWritableDir(dir);

@@ -30,6 +30,10 @@ void setDataDir(const QString& dir);
 extern const char* const sharedResultsFile; // "s6seiseki.dat"
 extern const char* const rosterFile;        // "s6siyou.dat"
 
+// Tells the pupil once, in Japanese, that results cannot be stored, when
+// the data folder cannot be written. Returns whether it told.
+bool report_unwritable_data_dir();
+
 // Creates the initial data files that are missing in `dir`. False when a
 // file could not be written.
 bool create_initial_files(const QString& dir);

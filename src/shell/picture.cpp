@@ -29,7 +29,9 @@ void Picture::setPictureName(const QString& name) {
     update();
 }
 
-void Picture::resizeEvent(QResizeEvent*) { cache_ = QPixmap(); }
+void Picture::resizeEvent(QResizeEvent*) {
+    cache_ = QPixmap();
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     if (cache_.isNull() || cache_.size() != size())

@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
-#include <QLibrary>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -26,7 +26,9 @@ Seams& defaultSeams() {
 }
 } // namespace
 
-Seams::Seams() { engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch())); }
+Seams::Seams() {
+    engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+}
 
 Seams::~Seams() = default;
 
@@ -91,7 +93,9 @@ void Seams::setSeed(std::optional<quint64> seed) {
         engine_.seed(*seed);
 }
 
-QDateTime Seams::now() { return QDateTime::currentDateTime(); }
+QDateTime Seams::now() {
+    return QDateTime::currentDateTime();
+}
 
 namespace {
 SoundPlayer* loadSoundPlayer() {
@@ -103,12 +107,15 @@ SoundPlayer* loadSoundPlayer() {
                                   QStringLiteral(M6_SOUND_MODULE_BUILD_PATH)};
     for (const QString& c : candidates) {
         QLibrary lib(c);
-        if (auto create = reinterpret_cast<M6CreateSoundPlayer>(lib.resolve("m6_create_sound_player")))
+        if (auto create =
+                reinterpret_cast<M6CreateSoundPlayer>(lib.resolve("m6_create_sound_player")))
             return create();
     }
     return nullptr;
 }
-void systemBeep() { QApplication::beep(); }
+void systemBeep() {
+    QApplication::beep();
+}
 } // namespace
 
 void Seams::playSound(const QString& path) {
@@ -127,7 +134,9 @@ void Seams::playSound(const QString& path) {
     player_->play(path, &systemBeep);
 }
 
-void Seams::beep() { QApplication::beep(); }
+void Seams::beep() {
+    QApplication::beep();
+}
 
 void Seams::quit() {
     // exit() rather than quit(): quit() would first ask every window to close.
@@ -168,10 +177,16 @@ void Seams::execModal(QWidget* w) {
     }
 }
 
-Seams& seams() { return current != nullptr ? *current : defaultSeams(); }
+Seams& seams() {
+    return current != nullptr ? *current : defaultSeams();
+}
 
-void setSeams(Seams* s) { current = s; }
+void setSeams(Seams* s) {
+    current = s;
+}
 
-int random_below(int n) { return static_cast<int>(n * seams().rnd()); }
+int random_below(int n) {
+    return static_cast<int>(n * seams().rnd());
+}
 
 } // namespace m6

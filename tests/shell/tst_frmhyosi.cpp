@@ -45,10 +45,10 @@ private slots:
         shown.clear();
         auto& nav = m6::Navigator::instance();
         nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
-        for (const QString& name : {m6::screens::frmbunsu, m6::screens::frmbunsu2,
-                                    m6::screens::frmhi, m6::screens::frmmetoru,
-                                    m6::screens::frmhajime, m6::screens::frmsiyousya,
-                                    m6::screens::frmkekka})
+        for (const QString& name :
+             {m6::screens::frmbunsu, m6::screens::frmbunsu2, m6::screens::frmhi,
+              m6::screens::frmmetoru, m6::screens::frmhajime, m6::screens::frmsiyousya,
+              m6::screens::frmkekka})
             nav.add(name, [this, name] {
                 shown << name;
                 auto* w = new QWidget;
@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(PASS::kaisi, false);
         QCOMPARE(PASS::oto, true);
         QVERIFY(find<QPushButton>(menu, "op1")->isChecked());
-        QCOMPARE(find<QLabel>(menu, "lbl1")->text(), QStringLiteral("がくしゅうすることをえらんでね"));
+        QCOMPARE(find<QLabel>(menu, "lbl1")->text(),
+                 QStringLiteral("がくしゅうすることをえらんでね"));
         QCOMPARE(find<QPushButton>(menu, "cmdok")->text(), QStringLiteral("がくしゅうをはじめる"));
         // Book off: its two buttons hidden, only "使用する" offered.
         QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
@@ -105,7 +106,8 @@ private slots:
         QCOMPARE(cmdok.width(), int(m6::cint16(300.0f * float(b))));
         QCOMPARE(cmdok.top(), int(m6::cint16(450.0f * float(b))));
         // Inside the panel, relative to it.
-        QCOMPARE(find<QPushButton>(menu, "op2")->geometry().top(), int(m6::cint16(45.0f * float(b))));
+        QCOMPARE(find<QPushButton>(menu, "op2")->geometry().top(),
+                 int(m6::cint16(45.0f * float(b))));
         QCOMPARE(find<QLabel>(menu, "lbl1")->font().pointSizeF(), double(24.0f * float(b)));
         QVERIFY(find<QLabel>(menu, "lbl1")->font().bold());
         QCOMPARE(find<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("IPAGothic"));

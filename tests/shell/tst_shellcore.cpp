@@ -1,19 +1,25 @@
 #include "shell/cli.h"
 #include "shell/cp932.h"
+#include "shell/fonts.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/picture.h"
 #include "shell/sound.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
-
-#include <unistd.h>
 
 class TstShellCore : public QObject {
     Q_OBJECT
@@ -90,14 +96,94 @@ private slots:
         QVERIFY(m6::paths::dataDirWritable());
     }
 
-    void unwritableDataDir() {
-        if (::geteuid() == 0)
-            QSKIP("root can write anywhere");
-        const QString dir = env.dataDir() + "/locked";
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!m6::paths::init(dir));
+    void unwritableDataDirToldOnce() {
+        m6test::ScopedSeams s;
+        // A file where the folder should be cannot be written, even by root.
+        const QString blocker = env.dataDir() + "/blocker";
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!m6::paths::init(blocker + "/data"));
         QVERIFY(!m6::paths::dataDirWritable());
+        QVERIFY(m6::paths::report_unwritable_data_dir());
+        QCOMPARE(s->messages.size(), 1);
+        QVERIFY(s->messages.first().text.startsWith(
+            QStringLiteral("成績を書きこむフォルダに書きこめません。\r")));
+        QVERIFY(s->messages.first().text.contains(blocker));
+        // A writable folder tells nothing.
+        QVERIFY(m6::paths::init(env.dataDir() + "/ok"));
+        QVERIFY(!m6::paths::report_unwritable_data_dir());
+        QCOMPARE(s->messages.size(), 1);
+    }
+
+    void designFacesAreJapanese_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("gothic") << m6::kGothic << "IPAGothic";
+        QTest::newRow("p gothic") << m6::kPGothic << "IPAPGothic";
+        QTest::newRow("mincho") << m6::kMincho << "IPAMincho";
+        QTest::newRow("p mincho") << m6::kPMincho << "IPAPMincho";
+    }
+    void designFacesAreJapanese() {
+        QFETCH(QString, face);
+        QFETCH(QString, family);
+        const QFont f = m6::design_font(face, 13.5, true);
+        QCOMPARE(f.pointSizeF(), 13.5);
+        QVERIFY(f.bold());
+        // The face is really there: no fallback to another family.
+        QCOMPARE(QFontInfo(f).family(), family);
+        QVERIFY(QFontMetrics(f).inFont(QChar(u'分')));
+        QVERIFY(QFontMetrics(f).inFont(QChar(u'ぶ')));
+        // A design name alone finds the same face through the substitution.
+        QCOMPARE(QFontInfo(QFont(face)).family(), family);
+    }
+
+    void missingPictureDrawsNothing() {
+        m6::Picture pic(QStringLiteral("pictures/none.svg"));
+        pic.resize(40, 40);
+        QImage img(40, 40, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        pic.render(&img);
+        QVERIFY(m6::render_picture(QStringLiteral("pictures/none.svg"), {40, 40}).isNull());
+        // The real title picture renders at the size asked.
+        const QPixmap title = m6::render_picture(QStringLiteral("pictures/hyosi.svg"), {50, 60});
+        QCOMPARE(title.size(), QSize(50, 60));
+    }
+
+    void realMessageShowsLines() {
+        // The real seam: lines joined by a carriage return are shown as lines,
+        // and Yes/No answers come back.
+        m6::Seams real;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const auto r = real.message(nullptr, QStringLiteral("一行目\r二行目"), QStringLiteral("題"),
+                                    m6::MsgButtons::YesNo);
+        QCOMPARE(r, m6::MsgResult::No);
+        QCOMPARE(seen, QStringLiteral("一行目\n二行目"));
+    }
+
+    void randomBelowAndSeed() {
+        m6::Seams a, b;
+        a.setSeed(42);
+        b.setSeed(42);
+        for (int i = 0; i < 100; ++i) {
+            const double x = a.rnd();
+            QCOMPARE(x, b.rnd());
+            QVERIFY(x >= 0.0 && x < 1.0);
+        }
+        a.randomize(); // ignored under a fixed seed
+        b.randomize();
+        QCOMPARE(a.rnd(), b.rnd());
+        m6test::ScopedSeams s;
+        s->draws << 0.0 << 0.999999 << 0.5;
+        QCOMPARE(m6::random_below(63), 0);
+        QCOMPARE(m6::random_below(63), 62);
+        QCOMPARE(m6::random_below(10), 5);
     }
 
     void cp932RoundTrip() {
@@ -157,8 +243,8 @@ private slots:
         QVERIFY(m6::cli::version_text().contains("Ver 2.21"));
     }
     void cliCommandTakesTheRest() {
-        m6::cli::add_command({"--demo", "--demo X", "demo", [](const QStringList&, QTextStream&,
-                                                               QTextStream&) { return 0; }});
+        m6::cli::add_command({"--demo", "--demo X", "demo",
+                              [](const QStringList&, QTextStream&, QTextStream&) { return 0; }});
         const auto r = m6::cli::parse({"--seed", "3", "--demo", "--topic", "99"});
         QVERIFY(r.options);
         QVERIFY(r.options->command != nullptr);

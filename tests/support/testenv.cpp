@@ -13,7 +13,9 @@
 
 namespace m6test {
 
-TestEnv::TestEnv() { reset(); }
+TestEnv::TestEnv() {
+    reset();
+}
 
 void TestEnv::reset() {
     close_all_windows();

@@ -36,7 +36,9 @@ void TestSeams::singleShot(int, QObject* context, std::function<void()> fn) {
     timers_.append(Pending{context, context != nullptr, std::move(fn)});
 }
 
-int TestSeams::pendingTimers() const { return timers_.size(); }
+int TestSeams::pendingTimers() const {
+    return timers_.size();
+}
 
 void TestSeams::fireTimers(int rounds) {
     for (int r = 0; r < rounds && !timers_.isEmpty(); ++r) {
@@ -57,9 +59,13 @@ double TestSeams::rnd() {
     return static_cast<double>((state_ * 0x2545F4914F6CDD1DULL) >> 11) * 0x1.0p-53;
 }
 
-void TestSeams::randomize() { ++randomizeCalls; }
+void TestSeams::randomize() {
+    ++randomizeCalls;
+}
 
-QDateTime TestSeams::now() { return fixedNow; }
+QDateTime TestSeams::now() {
+    return fixedNow;
+}
 
 void TestSeams::playSound(const QString& path) {
     sounds.append(QFileInfo(path).fileName());
@@ -67,16 +73,24 @@ void TestSeams::playSound(const QString& path) {
         ++beeps;
 }
 
-void TestSeams::beep() { ++beeps; }
+void TestSeams::beep() {
+    ++beeps;
+}
 
-void TestSeams::quit() { ++quits; }
+void TestSeams::quit() {
+    ++quits;
+}
 
 void TestSeams::execModal(QWidget* w) {
     modals.append(QPointer<QWidget>(w));
     w->show();
 }
 
-ScopedSeams::ScopedSeams() { m6::setSeams(&seams_); }
-ScopedSeams::~ScopedSeams() { m6::setSeams(nullptr); }
+ScopedSeams::ScopedSeams() {
+    m6::setSeams(&seams_);
+}
+ScopedSeams::~ScopedSeams() {
+    m6::setSeams(nullptr);
+}
 
 } // namespace m6test

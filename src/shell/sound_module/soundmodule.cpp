@@ -31,4 +31,6 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT m6::SoundPlayer* m6_create_sound_player() { return new EffectPlayer; }
+extern "C" Q_DECL_EXPORT m6::SoundPlayer* m6_create_sound_player() {
+    return new EffectPlayer;
+}
