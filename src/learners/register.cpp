@@ -1,7 +1,13 @@
 #include "learners/register.h"
 
+#include "learners/frmsiyousya.h"
+#include "shell/navigator.h"
+#include "shell/screens.h"
+
 namespace m6 {
 
-void register_learners() {}
+void register_learners() {
+    Navigator::instance().add(screens::frmsiyousya, [] { return new Frmsiyousya; });
+}
 
 } // namespace m6

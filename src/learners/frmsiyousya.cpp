@@ -1,0 +1,410 @@
+#include "learners/frmsiyousya.h"
+
+#include "learners/roster.h"
+#include "results/kekkafile.h"
+#include "shell/fonts.h"
+#include "shell/layout.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/seams.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace m6 {
+
+namespace {
+QString buttonStyle(const char* rgb) {
+    return QStringLiteral(
+               "QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
+               "QPushButton:pressed,QPushButton:checked{border:2px inset rgb(160,160,160);}"
+               "QPushButton:checked{font-weight:bold;}"
+               "QPushButton:disabled{color:rgb(128,128,128);}")
+        .arg(QLatin1String(rgb));
+}
+
+const QString kTellTeacher = QStringLiteral("先生に知らせてください。");
+const QString kRosterTitle = QStringLiteral("学習者の名簿");
+
+// The design's client area; every control keeps its design place.
+constexpr int kClientWidth = 456;
+constexpr int kClientHeight = 228;
+
+// Removes a learner's own results file. False only when a file was there
+// and could not be removed; a name that cannot be a file name has none.
+bool removePersonalFile(const QString& name) {
+    const auto file = results::personal_file_name(name);
+    if (!file)
+        return true;
+    const QString path = paths::data(*file);
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return true;
+    return fi.isFile() && QFile::remove(path);
+}
+} // namespace
+
+Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmsiyousya"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("学習者を決めよう"));
+    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    setFont(design_font(kMincho, 9));
+
+    auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuallclear_ = mnufile->addAction(QStringLiteral("学習者をすべて消す"));
+    mnuallclear_->setObjectName(QStringLiteral("mnuallclear"));
+    mnufile->addSeparator();
+    mnugakusyu_ = mnufile->addAction(QStringLiteral("学習をする"));
+    mnugakusyu_->setObjectName(QStringLiteral("mnugakusyu"));
+    mnufile->addSeparator();
+    QAction* mnuend = mnufile->addAction(QStringLiteral("おわり"));
+    mnuend->setObjectName(QStringLiteral("mnuend"));
+    connect(mnuallclear_, &QAction::triggered, this, &Frmsiyousya::mnuallclear_Click);
+    connect(mnugakusyu_, &QAction::triggered, this, &Frmsiyousya::Command2_Click);
+    connect(mnuend, &QAction::triggered, this, [] { seams().quit(); });
+
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("frmsiyousya_client"));
+    form->setAutoFillBackground(true);
+    QPalette pal = form->palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 255));
+    form->setPalette(pal);
+    setCentralWidget(form);
+
+    auto option = [&](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, form);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setStyleSheet(buttonStyle("0,255,255"));
+        b->setFont(design_font(kMincho, 12));
+        b->setToolTip(tip);
+        return b;
+    };
+    Option1_ = option("Option1", QStringLiteral("みんなで学習する"),
+                      QStringLiteral("いろいろな人が自由にするとき"));
+    Option2_ = option("Option2", QStringLiteral("学習者をえらぶ"),
+                      QStringLiteral("自分だけの学習の記録をつけるとき"));
+    Option3_ =
+        option("Option3", QStringLiteral("新しい学習者"), QStringLiteral("学習者が新しくなるとき"));
+    cmddel_ = new QPushButton(QStringLiteral("学習者を消す"), form);
+    cmddel_->setObjectName(QStringLiteral("cmddel"));
+    cmddel_->setStyleSheet(buttonStyle("255,0,255"));
+    cmddel_->setFont(design_font(kMincho, 12));
+    cmddel_->setToolTip(QStringLiteral("学習者を消します。"));
+    Text1_ = new QLineEdit(form);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setFont(design_font(kMincho, 15.75));
+    Text1_->hide();
+    List1_ = new QListWidget(form);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setFont(design_font(kMincho, 15.75));
+    List1_->hide();
+    Command2_ = new QPushButton(QStringLiteral("決定"), form);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    Command2_->setStyleSheet(buttonStyle("0,255,0"));
+    Command2_->setFont(design_font(kMincho, 20.25, true));
+    Command2_->setToolTip(QStringLiteral("学習を始めます。"));
+
+    set_cont(Option1_, 137, 33, 16, 8);
+    set_cont(Option2_, 137, 33, 160, 8);
+    set_cont(Option3_, 137, 33, 304, 8);
+    set_cont(cmddel_, 137, 33, 304, 48);
+    set_cont(Text1_, 217, 33, 16, 48);
+    set_cont(List1_, 169, 130, 32, 88);
+    set_cont(Command2_, 153, 105, 264, 104);
+
+    connect(Option1_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            Option1_Click();
+    });
+    connect(Option2_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            Option2_Click();
+    });
+    connect(Option3_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            Option3_Click();
+    });
+    connect(Text1_, &QLineEdit::textChanged, this, [this] {
+        Command2_->setEnabled(true);
+        mnugakusyu_->setEnabled(true);
+    });
+    connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        Command2_->setEnabled(true);
+        mnugakusyu_->setEnabled(true);
+        cmddel_->setEnabled(true);
+    });
+    connect(Command2_, &QPushButton::clicked, this, &Frmsiyousya::Command2_Click);
+    connect(cmddel_, &QPushButton::clicked, this, &Frmsiyousya::cmddel_Click);
+
+    // Load.
+    centre_fixed(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    read_roster();
+    choose(Option1_);
+    PASS::kojin = false;
+    PASS::namae.clear();
+    sentaku_ = 0;
+    if (List1_->count() > 0) {
+        PASS::kojin = true;
+        choose(Option2_);
+        sentaku_ = 1;
+        List1_->setCurrentRow(0);
+    } else {
+        Option2_->hide();
+        PASS::kojin = false;
+        mnuallclear_->setEnabled(false);
+        cmddel_->hide();
+    }
+}
+
+void Frmsiyousya::read_roster() {
+    const QString path = paths::data(learners::kRosterFile);
+    const learners::LoadedRoster r = learners::read_roster_file(path);
+    switch (r.state) {
+    case results::FileState::Ok:
+    case results::FileState::Missing: // nobody yet; the first learner makes it
+        break;
+    case results::FileState::Damaged: {
+        const QString copy = results::keep_damaged_copy(path, seams().now());
+        if (copy.isEmpty()) {
+            rosterBlocked_ = true;
+            refuse(QStringLiteral("学習者の名簿がこわれています。\r"
+                                  "読めた名前だけを見せます。\r"
+                                  "名簿を守るため、学習者を足したり消したりできません。\r") +
+                   kTellTeacher);
+        } else {
+            refuse(QStringLiteral("学習者の名簿がこわれていました。\r"
+                                  "読めた名前だけを見せます。\r") +
+                   kTellTeacher +
+                   QStringLiteral("\r（もとのファイルは「%1」にのこしました）")
+                       .arg(QFileInfo(copy).fileName()));
+        }
+        break;
+    }
+    case results::FileState::Unreadable:
+        rosterBlocked_ = true;
+        refuse(QStringLiteral("学習者の名簿を読むことができません。\r"
+                              "名簿を守るため、学習者を足したり消したりできません。\r") +
+               kTellTeacher);
+        break;
+    }
+    List1_->addItems(r.names);
+}
+
+void Frmsiyousya::refuse(const QString& text) {
+    seams().message(this, text, kRosterTitle, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+QStringList Frmsiyousya::listed() const {
+    QStringList names;
+    for (int i = 0; i < List1_->count(); ++i)
+        names << List1_->item(i)->text();
+    return names;
+}
+
+bool Frmsiyousya::save_roster(const QStringList& names) {
+    if (learners::write_roster_file(paths::data(learners::kRosterFile), names))
+        return true;
+    refuse(QStringLiteral("学習者の名簿を書きこむことができませんでした。\r"
+                          "名簿は前のままです。\r") +
+           kTellTeacher);
+    return false;
+}
+
+void Frmsiyousya::choose(QPushButton* option) {
+    {
+        const QSignalBlocker block(option);
+        option->setChecked(true);
+    }
+    if (option == Option1_)
+        Option1_Click();
+    else if (option == Option2_)
+        Option2_Click();
+    else
+        Option3_Click();
+}
+
+void Frmsiyousya::Option1_Click() {
+    PASS::kojin = false;
+    Command2_->setEnabled(true);
+    cmddel_->setEnabled(false);
+    sentaku_ = 0;
+    PASS::namae.clear();
+    Text1_->hide();
+    List1_->hide();
+}
+
+void Frmsiyousya::Option2_Click() {
+    PASS::kojin = true;
+    if (List1_->count() > 0) {
+        List1_->show();
+        List1_->setCurrentRow(0);
+        Command2_->setEnabled(true);
+    }
+    sentaku_ = 1;
+    Text1_->hide();
+}
+
+void Frmsiyousya::Option3_Click() {
+    PASS::kojin = true;
+    Command2_->setEnabled(false);
+    cmddel_->setEnabled(false);
+    Text1_->show();
+    Text1_->setFocus();
+    sentaku_ = 2;
+}
+
+void Frmsiyousya::Command2_Click() {
+    if (sentaku_ == 0) {
+        PASS::namae.clear();
+    } else if (sentaku_ == 1) {
+        QListWidgetItem* item = List1_->currentItem();
+        const QString name = item != nullptr ? item->text() : QString();
+        if (name.isEmpty())
+            return;
+        // A roster edited by hand may hold a name that cannot be a file name.
+        if (const auto problem = results::name_problem(name)) {
+            refuse(*problem + QStringLiteral("\r") + kTellTeacher);
+            return;
+        }
+        PASS::namae = name;
+    } else {
+        const QString name = Text1_->text();
+        if (name.isEmpty())
+            return;
+        PASS::namae = name;
+        if (listed().contains(name)) {
+            seams().message(this, QStringLiteral("同じ名前はだめです。"),
+                            QStringLiteral("名前を変える。"));
+            Text1_->clear();
+            Text1_->setFocus();
+            Command2_->setEnabled(false);
+            PASS::namae.clear();
+            return;
+        }
+        // The name becomes part of a file name and a line of the roster.
+        if (const auto problem = results::name_problem(name)) {
+            seams().message(this, *problem, QStringLiteral("名前を変える。"), MsgButtons::Ok,
+                            MsgIcon::Warning);
+            Text1_->setFocus();
+            PASS::namae.clear();
+            return;
+        }
+        if (rosterBlocked_) {
+            refuse(QStringLiteral("名簿を守るため、学習者を足すことができません。\r") +
+                   kTellTeacher);
+            PASS::namae.clear();
+            return;
+        }
+        const QString path = paths::data(*results::personal_file_name(name));
+        const learners::Created made = learners::create_personal_file(path);
+        if (made == learners::Created::Failed) {
+            refuse(QStringLiteral("学習者の成績のファイルを作ることができませんでした。\r") +
+                   kTellTeacher);
+            PASS::namae.clear();
+            return;
+        }
+        if (!save_roster(listed() << name)) {
+            if (made == learners::Created::New)
+                QFile::remove(path);
+            PASS::namae.clear();
+            return;
+        }
+        List1_->addItem(name);
+    }
+    close();
+}
+
+void Frmsiyousya::cmddel_Click() {
+    const int row = List1_->currentRow();
+    if (row < 0)
+        return;
+    if (seams().message(this, QStringLiteral("消していいですか。"), QStringLiteral("学習者の削除"),
+                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    if (rosterBlocked_) {
+        refuse(QStringLiteral("名簿を守るため、学習者を消すことができません。\r") + kTellTeacher);
+        return;
+    }
+    const QString name = List1_->item(row)->text();
+    if (!removePersonalFile(name)) {
+        refuse(QStringLiteral("学習者の成績のファイルを消すことができませんでした。\r") +
+               kTellTeacher);
+        return;
+    }
+    QStringList names = listed();
+    names.removeAt(row);
+    if (!save_roster(names))
+        return;
+    delete List1_->takeItem(row);
+    if (List1_->count() == 0) {
+        List1_->hide();
+        choose(Option1_);
+        Option2_->hide();
+    } else {
+        List1_->setCurrentRow(List1_->count() - 1);
+    }
+}
+
+void Frmsiyousya::mnuallclear_Click() {
+    if (seams().message(this, QStringLiteral("消していいですか。"),
+                        QStringLiteral("学習者をすべて削除"), MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgResult::Yes)
+        return;
+    if (rosterBlocked_) {
+        refuse(QStringLiteral("名簿を守るため、学習者を消すことができません。\r") + kTellTeacher);
+        return;
+    }
+    // A learner whose file will not go stays on the roster, so no book is
+    // left that nobody can reach.
+    QStringList kept;
+    for (const QString& name : listed())
+        if (!removePersonalFile(name))
+            kept << name;
+    if (!save_roster(kept))
+        return;
+    List1_->clear();
+    if (!kept.isEmpty()) {
+        List1_->addItems(kept);
+        List1_->setCurrentRow(0);
+        refuse(QStringLiteral("消せなかった学習者がいます。\r") + kTellTeacher);
+        return;
+    }
+    List1_->hide();
+    choose(Option1_);
+    Option2_->hide();
+    mnuallclear_->setEnabled(false);
+}
+
+void Frmsiyousya::closeEvent(QCloseEvent* event) {
+    if (PASS::namae.isEmpty())
+        PASS::kojin = false;
+    QMainWindow::closeEvent(event);
+}
+
+void Frmsiyousya::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button != nullptr && button->window() == this && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace m6

@@ -1,0 +1,56 @@
+#pragma once
+// The learner chooser: everyone together, a learner from the roster, or a
+// new learner; it keeps the roster and the learners' own results files.
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace m6 {
+
+class Frmsiyousya : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Frmsiyousya(QWidget* parent = nullptr);
+
+    qint16 sentaku() const { return sentaku_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    // Chooses an option button by code; its handler runs as on a click.
+    void choose(QPushButton* option);
+    void Command2_Click();
+    void cmddel_Click();
+    void mnuallclear_Click();
+    void read_roster();
+    bool save_roster(const QStringList& names);
+    QStringList listed() const;
+    void refuse(const QString& text);
+
+    qint16 sentaku_ = 0;
+    // The roster could not be read as it should and no copy of it could be
+    // kept: nothing is written over it.
+    bool rosterBlocked_ = false;
+
+    QPushButton* Option1_ = nullptr;
+    QPushButton* Option2_ = nullptr;
+    QPushButton* Option3_ = nullptr;
+    QPushButton* cmddel_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QAction* mnuallclear_ = nullptr;
+    QAction* mnugakusyu_ = nullptr;
+};
+
+} // namespace m6

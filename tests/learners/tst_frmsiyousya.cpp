@@ -1,0 +1,492 @@
+// The learner chooser: its three modes, adding, choosing and deleting
+// learners with the files that go with them, and the names it refuses.
+
+#include "learners/frmsiyousya.h"
+#include "learners/register.h"
+#include "learners/roster.h"
+#include "results/kekkafile.h"
+#include "results/register.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "support/results_util.h"
+#include "support/testenv.h"
+#include "support/testseams.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using m6::MsgResult;
+
+class TstFrmsiyousya : public QObject {
+    Q_OBJECT
+    m6test::TestEnv env;
+    std::unique_ptr<m6test::ScopedSeams> seams;
+
+    m6test::TestSeams& s() { return **seams; }
+    QString file(const QString& name) const { return QDir(env.dataDir()).filePath(name); }
+    QString roster() const { return file(QStringLiteral("s6siyou.dat")); }
+    QString own(const QString& name) const { return file(QStringLiteral("s6%1.dat").arg(name)); }
+    QString shared() const { return file(QStringLiteral("s6seiseki.dat")); }
+
+    template <typename T> static T* find(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        if (c == nullptr)
+            qFatal("no control %s", name);
+        return c;
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The roster and a personal book for each name, as the chooser leaves them.
+    void learners(const QStringList& names) {
+        m6test::writeBytes(
+            roster(), m6test::crlf(QStringList{QStringLiteral(" %1 ").arg(names.size())} + names));
+        for (const QString& n : names)
+            m6test::writeBytes(own(n), m6test::bookBytes(m6test::sampleRecords(2)));
+    }
+    // Opened from the menu's "学習する人".
+    QPointer<m6::Frmsiyousya> open() {
+        m6::Navigator::instance().exec(m6::screens::frmsiyousya);
+        auto* w = qobject_cast<m6::Frmsiyousya*>(s().modals.last().data());
+        if (w == nullptr)
+            qFatal("no chooser");
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("chooser not active");
+        return w;
+    }
+    static QStringList listed(QWidget* w) {
+        auto* list = find<QListWidget>(w, "List1");
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    // Chooses "新しい学習者", types the name and presses 決定.
+    void addNew(QWidget* w, const QString& name) {
+        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
+        // Put in whole, as a paste would: some characters cannot be typed.
+        find<QLineEdit>(w, "Text1")->setText(name);
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        env.reset();
+        seams = std::make_unique<m6test::ScopedSeams>();
+        m6::register_learners();
+        m6::register_results();
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(3)));
+        PASS::seiseki_siyou = true;
+    }
+    void cleanup() {
+        m6test::close_all_windows();
+        seams.reset();
+    }
+
+    void emptyRoster_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("count 0") << false;
+        QTest::newRow("no roster file yet") << true;
+    }
+    void emptyRoster() {
+        QFETCH(bool, missing);
+        if (!missing)
+            m6test::writeBytes(roster(), " 0 \r\n");
+        PASS::namae = QStringLiteral("まえのひと");
+        PASS::kojin = true;
+        auto w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("学習者を決めよう"));
+        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
+        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(find<QPushButton>(w, "Option3")->isVisible());
+        QVERIFY(!find<QPushButton>(w, "cmddel")->isVisible());
+        QVERIFY(!find<QAction>(w, "mnuallclear")->isEnabled());
+        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!find<QLineEdit>(w, "Text1")->isVisible());
+        QVERIFY(find<QPushButton>(w, "Command2")->isEnabled());
+        QCOMPARE(w->sentaku(), qint16(0));
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(PASS::kojin, false);
+        QCOMPARE(find<QPushButton>(w, "Option1")->geometry(), QRect(16, 8, 137, 33));
+        QCOMPARE(find<QPushButton>(w, "Command2")->geometry(), QRect(264, 104, 153, 105));
+        // Everyone together: 決定 closes with no name.
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(PASS::kojin, false);
+        QCOMPARE(QFileInfo::exists(roster()), !missing);
+    }
+
+    void rosterOpensOnTheFirstName() {
+        learners({"はなこ", "Taro", "じろう"});
+        auto w = open();
+        QVERIFY(find<QPushButton>(w, "Option2")->isChecked());
+        QVERIFY(find<QListWidget>(w, "List1")->isVisible());
+        QCOMPARE(listed(w), QStringList({"はなこ", "Taro", "じろう"}));
+        QCOMPARE(find<QListWidget>(w, "List1")->currentRow(), 0);
+        QVERIFY(find<QPushButton>(w, "cmddel")->isEnabled());
+        QVERIFY(find<QAction>(w, "mnuallclear")->isEnabled());
+        QCOMPARE(w->sentaku(), qint16(1));
+        QCOMPARE(PASS::kojin, true);
+        QCOMPARE(PASS::namae, QString()); // nobody until 決定
+    }
+
+    void choosing() {
+        learners({"はなこ", "Taro"});
+        auto w = open();
+        find<QListWidget>(w, "List1")->setCurrentRow(1);
+        find<QAction>(w, "mnugakusyu")->trigger(); // "学習をする" is 決定 too
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(PASS::namae, QStringLiteral("Taro"));
+        QCOMPARE(PASS::kojin, true);
+        // The next finished drill goes to that learner's own book.
+        PASS::kaisi = true;
+        PASS::naiyou = QStringLiteral("11.比を簡単にする。");
+        PASS::seikaisu = 6;
+        const QByteArray before = m6test::readBytes(shared());
+        m6::Navigator::instance().create(m6::screens::frmkekka);
+        QCOMPARE(m6::results::read_kekka_file(own("Taro")).records.size(), 3);
+        QCOMPARE(m6test::readBytes(shared()), before);
+
+        // Opening again forgets the choice; "みんなで学習する" goes back to
+        // the shared book.
+        m6test::close_all_windows();
+        w = open();
+        QCOMPARE(PASS::namae, QString());
+        QTest::mouseClick(find<QPushButton>(w, "Option1"), Qt::LeftButton);
+        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!find<QPushButton>(w, "cmddel")->isEnabled());
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QCOMPARE(PASS::kojin, false);
+        QCOMPARE(PASS::namae, QString());
+    }
+
+    void closeBoxForgets() {
+        learners({"はなこ"});
+        PASS::namae = QStringLiteral("はなこ");
+        PASS::kojin = true;
+        auto w = open();
+        QCOMPARE(PASS::kojin, true); // "学習者をえらぶ" is chosen
+        QVERIFY(w->close());
+        QCOMPARE(PASS::kojin, false);
+        QCOMPARE(PASS::namae, QString());
+    }
+
+    void addingALearner() {
+        learners({"Taro"});
+        const QByteArray sharedBefore = m6test::readBytes(shared());
+        auto w = open();
+        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
+        auto* text = find<QLineEdit>(w, "Text1");
+        QVERIFY(text->isVisible());
+        QVERIFY(text->hasFocus());
+        QVERIFY(!find<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(!find<QPushButton>(w, "cmddel")->isEnabled());
+        QCOMPARE(w->sentaku(), qint16(2));
+        m6test::typeText(text, QStringLiteral("はなこ"));
+        QVERIFY(find<QPushButton>(w, "Command2")->isEnabled());
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(m6test::readBytes(own("はなこ")), QByteArray(" 0 \r\n"));
+        QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 2 ", "Taro", "はなこ"}));
+        QCOMPARE(PASS::namae, QStringLiteral("はなこ"));
+        QCOMPARE(PASS::kojin, true);
+        QCOMPARE(m6test::readBytes(shared()), sharedBefore);
+        QCOMPARE(s().messages.size(), 0);
+    }
+
+    void caseAndWidthMakeADifferentName() {
+        learners({"Taro"});
+        for (const QString& name : {QStringLiteral("taro"), QStringLiteral("Ｔａｒｏ")}) {
+            auto w = open();
+            addNew(w, name);
+            settle();
+            QVERIFY(w.isNull());
+            QCOMPARE(PASS::namae, name);
+            QVERIFY(QFileInfo::exists(own(name)));
+        }
+        QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 3 ", "Taro", "taro", "Ｔａｒｏ"}));
+    }
+
+    void sameNameIsRefused() {
+        learners({"Taro", "はなこ"});
+        const QStringList filesBefore = m6test::filesIn(env.dataDir());
+        const QByteArray rosterBefore = m6test::readBytes(roster());
+        auto w = open();
+        addNew(w, QStringLiteral("はなこ"));
+        QCOMPARE(s().messages.size(), 1);
+        QCOMPARE(s().lastMessage(), QStringLiteral("同じ名前はだめです。"));
+        QCOMPARE(s().messages.last().title, QStringLiteral("名前を変える。"));
+        QVERIFY(w);
+        QCOMPARE(find<QLineEdit>(w, "Text1")->text(), QString());
+        QVERIFY(!find<QPushButton>(w, "Command2")->isEnabled());
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(m6test::filesIn(env.dataDir()), filesBefore);
+        QCOMPARE(m6test::readBytes(roster()), rosterBefore);
+    }
+
+    void unsafeNamesAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("only spaces") << "   ";
+        QTest::newRow("leading space") << " はなこ";
+        QTest::newRow("trailing ideographic space") << "はなこ　";
+        QTest::newRow("too long") << QString(21, QChar(u'あ'));
+        QTest::newRow("parent folder") << "../x";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("colon") << "a:b";
+        QTest::newRow("star") << "a*b";
+        QTest::newRow("question mark") << "a?b";
+        QTest::newRow("angle brackets") << "<a>";
+        QTest::newRow("bar") << "a|b";
+        QTest::newRow("comma") << "a,b";
+        QTest::newRow("double quote") << "a\"b";
+        QTest::newRow("control character") << "a\tb";
+        QTest::newRow("not in code page 932") << "は😀";
+        QTest::newRow("the shared book") << "seiseki";
+        QTest::newRow("the roster") << "SIYOU";
+    }
+    void unsafeNamesAreRefused() {
+        QFETCH(QString, name);
+        learners({"Taro"});
+        const QStringList filesBefore = m6test::filesIn(env.dataDir());
+        const QByteArray rosterBefore = m6test::readBytes(roster());
+        const QByteArray sharedBefore = m6test::readBytes(shared());
+        auto w = open();
+        addNew(w, name);
+        settle();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(s().messages.size(), 1);
+        QCOMPARE(s().messages.last().title, QStringLiteral("名前を変える。"));
+        QCOMPARE(s().lastMessage(), *m6::results::name_problem(name));
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(m6test::filesIn(env.dataDir()), filesBefore);
+        QCOMPARE(m6test::readBytes(roster()), rosterBefore);
+        QCOMPARE(m6test::readBytes(shared()), sharedBefore);
+        // Nothing beside the data folder either.
+        QVERIFY(!QFileInfo::exists(QDir(env.dataDir()).filePath(QStringLiteral("../x.dat"))));
+        // The pupil mends it and goes on.
+        addNew(w, QStringLiteral("はなこ"));
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(PASS::namae, QStringLiteral("はなこ"));
+    }
+
+    void emptyNewNameStaysOpenQuietly() {
+        auto w = open();
+        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
+        find<QAction>(w, "mnugakusyu")->trigger();
+        m6test::typeText(find<QLineEdit>(w, "Text1"), QStringLiteral("a"));
+        find<QLineEdit>(w, "Text1")->clear();
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 0);
+        QVERIFY(!QFileInfo::exists(roster()));
+    }
+
+    void oddButHarmlessNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CON") << "CON";
+        QTest::newRow("nul.txt") << "nul.txt";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("twenty characters") << QString(20, QChar(u'あ'));
+        QTest::newRow("space inside") << "やまだ　はなこ";
+    }
+    void oddButHarmlessNames() {
+        QFETCH(QString, name);
+        auto w = open();
+        addNew(w, name);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(s().messages.size(), 0);
+        QStringList expected = {QStringLiteral("s6") + name + QStringLiteral(".dat"),
+                                QStringLiteral("s6seiseki.dat"), QStringLiteral("s6siyou.dat")};
+        QStringList files = m6test::filesIn(env.dataDir());
+        expected.sort();
+        files.sort();
+        QCOMPARE(files, expected);
+        QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList{name});
+    }
+
+    void deletingOne() {
+        learners({"a", "b", "c"});
+        const QByteArray sharedBefore = m6test::readBytes(shared());
+        auto w = open();
+        find<QListWidget>(w, "List1")->setCurrentRow(1);
+        s().answers.enqueue(MsgResult::No);
+        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QCOMPARE(s().lastMessage(), QStringLiteral("消していいですか。"));
+        QCOMPARE(s().messages.last().title, QStringLiteral("学習者の削除"));
+        QCOMPARE(s().messages.last().buttons, m6::MsgButtons::YesNo);
+        QVERIFY(QFileInfo::exists(own("b")));
+        QCOMPARE(listed(w), QStringList({"a", "b", "c"}));
+
+        s().answers.enqueue(MsgResult::Yes);
+        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(own("b")));
+        QVERIFY(QFileInfo::exists(own("a")));
+        QVERIFY(QFileInfo::exists(own("c")));
+        QCOMPARE(listed(w), QStringList({"a", "c"}));
+        QCOMPARE(find<QListWidget>(w, "List1")->currentRow(), 1); // the last name
+        QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 2 ", "a", "c"}));
+        QCOMPARE(m6test::readBytes(shared()), sharedBefore);
+    }
+
+    void deletingTheOnlyLearner() {
+        learners({"a"});
+        auto w = open();
+        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(own("a")));
+        QCOMPARE(m6test::readBytes(roster()), QByteArray(" 0 \r\n"));
+        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
+        QCOMPARE(w->sentaku(), qint16(0));
+        QCOMPARE(PASS::kojin, false);
+    }
+
+    void deletingALearnerWithoutAFile() {
+        learners({"a", "b"});
+        QFile::remove(own("a"));
+        auto w = open();
+        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QCOMPARE(listed(w), QStringList{"b"});
+        QCOMPARE(s().messages.size(), 1); // only the question
+    }
+
+    void deletingAll() {
+        learners({"a", "b", "c"});
+        const QByteArray sharedBefore = m6test::readBytes(shared());
+        auto w = open();
+        auto* all = find<QAction>(w, "mnuallclear");
+        QCOMPARE(all->text(), QStringLiteral("学習者をすべて消す"));
+        s().answers.enqueue(MsgResult::No);
+        all->trigger();
+        QCOMPARE(s().lastMessage(), QStringLiteral("消していいですか。"));
+        QCOMPARE(s().messages.last().title, QStringLiteral("学習者をすべて削除"));
+        QCOMPARE(listed(w).size(), 3);
+        QVERIFY(QFileInfo::exists(own("c")));
+
+        s().answers.enqueue(MsgResult::Yes);
+        all->trigger();
+        QCOMPARE(m6test::filesIn(env.dataDir()), QStringList({"s6seiseki.dat", "s6siyou.dat"}));
+        QCOMPARE(m6test::readBytes(roster()), QByteArray(" 0 \r\n"));
+        QCOMPARE(m6test::readBytes(shared()), sharedBefore);
+        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
+        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(!all->isEnabled());
+    }
+
+    void deletingAllKeepsWhoseFileWillNotGo() {
+        learners({"a", "b"});
+        QFile::remove(own("b"));
+        QVERIFY(QDir().mkpath(own("b"))); // a folder where b's book should be
+        auto w = open();
+        find<QAction>(w, "mnuallclear")->trigger();
+        QVERIFY(!QFileInfo::exists(own("a")));
+        QVERIFY(QFileInfo(own("b")).isDir());
+        QCOMPARE(listed(w), QStringList{"b"});
+        QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 1 ", "b"}));
+        QVERIFY(s().lastMessage().contains(QStringLiteral("先生")));
+    }
+
+    void handEditedRosterCannotReachOutside() {
+        // A data folder one level down, so "outside" is still ours to look at.
+        const QString data = file(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/s6")));
+        m6::paths::setDataDir(data);
+        const QString victim = file(QStringLiteral("victim.dat"));
+        m6test::writeBytes(victim, "keep me");
+        m6test::writeBytes(data + QStringLiteral("/s6siyou.dat"),
+                           m6test::crlf({" 2 ", "/../../victim", "はなこ"}));
+        auto w = open();
+        QCOMPARE(listed(w), QStringList({"/../../victim", "はなこ"}));
+        // Choosing it is refused...
+        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(w);
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(s().messages.size(), 1);
+        // ...and deleting it takes it off the roster and touches no file.
+        find<QListWidget>(w, "List1")->setCurrentRow(0);
+        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QCOMPARE(listed(w), QStringList{"はなこ"});
+        QCOMPARE(m6test::readBytes(victim), QByteArray("keep me"));
+        find<QListWidget>(w, "List1")->setCurrentRow(0);
+        s().answers.enqueue(MsgResult::Yes);
+        find<QAction>(w, "mnuallclear")->trigger();
+        QCOMPARE(m6test::readBytes(victim), QByteArray("keep me"));
+    }
+
+    void damagedRosterIsKeptBeside() {
+        const QByteArray damaged = m6test::crlf({"みんな", "はなこ"});
+        m6test::writeBytes(roster(), damaged);
+        auto w = open();
+        QCOMPARE(s().messages.size(), 1);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("こわれていました")));
+        QCOMPARE(m6test::readBytes(roster() + QStringLiteral(".damaged-20261212-100000")), damaged);
+        QCOMPARE(listed(w), QStringList{"はなこ"});
+        addNew(w, QStringLiteral("じろう"));
+        QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 2 ", "はなこ", "じろう"}));
+    }
+
+    void unreadableRosterIsLeftAlone() {
+        QVERIFY(QDir().mkpath(roster())); // a folder where the roster should be
+        auto w = open();
+        QCOMPARE(s().messages.size(), 1);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("読むことができません")));
+        addNew(w, QStringLiteral("じろう"));
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 2);
+        QVERIFY(!QFileInfo::exists(own("じろう")));
+        QVERIFY(QFileInfo(roster()).isDir());
+        QCOMPARE(PASS::namae, QString());
+    }
+
+    void failedWritesLeaveNothingHalfDone() {
+        auto w = open();
+        // The roster becomes unwritable after the chooser read it: the new
+        // learner's book is taken back and nobody is added.
+        QVERIFY(QDir().mkpath(roster()));
+        addNew(w, QStringLiteral("じろう"));
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 1);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("書きこむことができませんでした")));
+        QVERIFY(!QFileInfo::exists(own("じろう")));
+        QCOMPARE(PASS::namae, QString());
+        QCOMPARE(listed(w), QStringList());
+
+        // A data folder that is a file: the book cannot be made.
+        const QString notAFolder = file(QStringLiteral("plain-file"));
+        m6test::writeBytes(notAFolder, "x");
+        m6::paths::setDataDir(notAFolder);
+        addNew(w, QStringLiteral("さぶろう"));
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 2);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("作ることができませんでした")));
+        QCOMPARE(m6test::readBytes(notAFolder), QByteArray("x"));
+    }
+
+    void endsTheProgram() {
+        auto w = open();
+        auto* end = find<QAction>(w, "mnuend");
+        QCOMPARE(end->text(), QStringLiteral("おわり"));
+        end->trigger();
+        QCOMPARE(s().quits, 1);
+    }
+};
+
+QTEST_MAIN(TstFrmsiyousya)
+#include "tst_frmsiyousya.moc"

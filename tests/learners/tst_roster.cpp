@@ -1,0 +1,89 @@
+// The roster file and a new learner's own results file.
+
+#include "learners/roster.h"
+#include "results/kekkafile.h"
+#include "support/results_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using m6::results::FileState;
+using namespace m6::learners;
+
+class TstRoster : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+private slots:
+    void writesTheCountWithSpaces() {
+        const QStringList names = {"はなこ", "Taro", "やまだ　たろう"};
+        QVERIFY(write_roster_file(path("s6siyou.dat"), names));
+        QCOMPARE(m6test::readBytes(path("s6siyou.dat")),
+                 m6test::crlf({" 3 ", "はなこ", "Taro", "やまだ　たろう"}));
+        const LoadedRoster back = read_roster_file(path("s6siyou.dat"));
+        QCOMPARE(back.state, FileState::Ok);
+        QCOMPARE(back.names, names);
+        QVERIFY(write_roster_file(path("s6siyou.dat"), {}));
+        QCOMPARE(m6test::readBytes(path("s6siyou.dat")), QByteArray(" 0 \r\n"));
+        QCOMPARE(read_roster_file(path("s6siyou.dat")).names, QStringList());
+    }
+
+    void reading_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("as it comes with the program")
+            << QByteArray("0\r\n") << true << QStringList();
+        QTest::newRow("names in file order")
+            << m6test::crlf({" 2 ", "b", "a"}) << true << QStringList{"b", "a"};
+        QTest::newRow("extra lines ignored")
+            << m6test::crlf({" 1 ", "a", "b"}) << true << QStringList{"a"};
+        QTest::newRow("count not a number")
+            << m6test::crlf({"x", "a", "b"}) << false << QStringList{"a", "b"};
+        QTest::newRow("fewer names than the count")
+            << m6test::crlf({" 3 ", "a"}) << false << QStringList{"a"};
+        QTest::newRow("not code page 932")
+            << QByteArray(" 1 \r\n\xff\x82\xa0\r\n") << false << QStringList{"\uFFFDあ"};
+    }
+    void reading() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, names);
+        m6test::writeBytes(path("r.dat"), bytes);
+        const LoadedRoster r = read_roster_file(path("r.dat"));
+        QCOMPARE(r.state, ok ? FileState::Ok : FileState::Damaged);
+        QCOMPARE(r.names, names);
+    }
+
+    void missingAndNotAFile() {
+        QCOMPARE(read_roster_file(path("none.dat")).state, FileState::Missing);
+        QVERIFY(QDir(dir.path()).mkpath("folder.dat"));
+        QCOMPARE(read_roster_file(path("folder.dat")).state, FileState::Unreadable);
+        QVERIFY(!write_roster_file(path("folder.dat"), {"a"}));
+    }
+
+    void personalFile() {
+        const QString own = path("s6はなこ.dat");
+        QCOMPARE(create_personal_file(own), Created::New);
+        QCOMPARE(m6test::readBytes(own), QByteArray(" 0 \r\n"));
+        // The results book reads it as an empty book.
+        const auto book = m6::results::read_kekka_file(own);
+        QCOMPARE(book.state, FileState::Ok);
+        QVERIFY(book.records.isEmpty());
+        // A book left from before is not wiped.
+        const QByteArray old = m6test::bookBytes(m6test::sampleRecords(2));
+        m6test::writeBytes(own, old);
+        QCOMPARE(create_personal_file(own), Created::Kept);
+        QCOMPARE(m6test::readBytes(own), old);
+        // Nowhere to write it.
+        QCOMPARE(create_personal_file(path("s6siyou-missing-folder/x.dat")), Created::Failed);
+        QVERIFY(QDir(dir.path()).mkpath("s6dir.dat"));
+        QCOMPARE(create_personal_file(path("s6dir.dat")), Created::Failed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRoster)
+#include "tst_roster.moc"
