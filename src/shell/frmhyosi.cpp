@@ -39,6 +39,17 @@ const QStringList& topic_titles() {
     return titles;
 }
 
+QWidget* start_numbered_topic(int number) {
+    // What loading the menu and pressing its start button would leave behind.
+    PASS::oto = true;
+    PASS::bangou = static_cast<qint16>(number - 1);
+    PASS::naiyou = topic_titles().value(PASS::bangou);
+    PASS::kaisi = true;
+    if (QWidget* w = start_topic())
+        return w;
+    return Navigator::instance().show(screens::frmhyosi);
+}
+
 namespace {
 // Colours go through the palette rather than style sheets: the menu is the
 // first window and style sheets cost a good part of its start.

@@ -16,6 +16,11 @@ namespace m6 {
 // The sixteen entries, in menu order; the index is what `bangou` holds.
 const QStringList& topic_titles();
 
+// Starts menu topic `number` (1..16, as numbered in the menu) exactly as if it
+// had been chosen on the menu and started. Falls back to the menu when the
+// topic's screen is not there. Returns the window shown.
+QWidget* start_numbered_topic(int number);
+
 class Frmhyosi : public QMainWindow {
     Q_OBJECT
 public:

@@ -100,14 +100,8 @@ int main(int argc, char** argv) {
     MARK("paths");
 
     if (o.topic) {
-        // Exactly as if the topic had been chosen on the menu and started.
         PASS::read_settei();
-        PASS::oto = true;
-        PASS::bangou = static_cast<qint16>(*o.topic - 1);
-        PASS::naiyou = m6::topic_titles().value(PASS::bangou);
-        PASS::kaisi = true;
-        if (m6::start_topic() == nullptr)
-            PASS::start_main();
+        m6::start_numbered_topic(*o.topic);
     } else {
         PASS::start_main();
     }

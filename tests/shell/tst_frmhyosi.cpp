@@ -293,6 +293,36 @@ private slots:
         QCOMPARE((*seams)->messages.size(), 0);
     }
 
+    void numberedTopicAsFromTheMenu_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("syurui");
+        QTest::newRow("1") << 1 << "frmbunsu" << 12;
+        QTest::newRow("10") << 10 << "frmbunsu2" << 21;
+        QTest::newRow("12") << 12 << "frmmetoru" << 0;
+        QTest::newRow("16") << 16 << "frmhajime" << 0;
+    }
+    void numberedTopicAsFromTheMenu() {
+        QFETCH(int, number);
+        QFETCH(QString, screen);
+        QFETCH(int, syurui);
+        QWidget* w = m6::start_numbered_topic(number);
+        QVERIFY(w != nullptr);
+        QCOMPARE(w->objectName(), screen);
+        QCOMPARE(shown, QStringList{screen});
+        QCOMPARE(PASS::bangou, qint16(number - 1));
+        QCOMPARE(PASS::naiyou, m6::topic_titles().at(number - 1));
+        QCOMPARE(PASS::kaisi, true);
+        QCOMPARE(PASS::oto, true);
+        QCOMPARE(PASS::syurui, qint16(syurui));
+    }
+    void numberedTopicWithoutScreenShowsMenu() {
+        m6::Navigator::instance().setTopicScreen(4, QString());
+        QWidget* w = m6::start_numbered_topic(5);
+        QVERIFY(w != nullptr);
+        QCOMPARE(w->objectName(), QStringLiteral("frmhyosi"));
+    }
+
     void endMenu() {
         auto menu = openMenu();
         auto* end = find<QAction>(menu, "mnuend");
