@@ -8,12 +8,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libgl-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
-    # Sound cues: the multimedia back end and its decoders.
-    libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    libqt6multimedia6
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
-    # Screens, the start-up benchmark and the package check.
-    packages+=(xvfb x11-utils xauth imagemagick sox dpkg-dev file appstream)
+    # The package check; screenshots and the start-up benchmark.
+    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick)
 fi
 
 missing=()

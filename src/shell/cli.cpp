@@ -49,6 +49,8 @@ ParseResult parse(const QStringList& args) {
             o.help = true;
         } else if (a == QLatin1String("--version")) {
             o.version = true;
+        } else if (a == QLatin1String("--where")) {
+            o.where = true;
         } else if (a == QLatin1String("--topic")) {
             if (!value(v))
                 return fail(QStringLiteral("--topic には 1 から 16 の番号が必要です。 / --topic "
@@ -105,6 +107,8 @@ QString help_text() {
       << "  --seed S        問題の順番を毎回同じにする / make every random draw reproducible\n"
       << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and "
          "learner files\n"
+      << "  --where         問題・音・絵と成績のフォルダを表示する / print the resource and data "
+         "folders\n"
       << "  --version       版を表示する / print the version\n"
       << "  --help          この説明 / this help\n";
     for (const Command& c : commands())

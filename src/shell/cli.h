@@ -27,6 +27,7 @@ const Command* find_command(const QString& option);
 struct Options {
     bool help = false;
     bool version = false;
+    bool where = false; // print the resource and data folders
     std::optional<int> topic; // 1..16, as numbered in the menu
     std::optional<quint64> seed;
     QString dataDir;

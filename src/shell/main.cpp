@@ -87,6 +87,16 @@ int main(int argc, char** argv) {
     }
     if (o.command != nullptr)
         return runCommand(o, argc, argv);
+    if (o.where) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
+        QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
+        const bool writable = m6::paths::init(o.dataDir);
+        QTextStream out(stdout);
+        out << "resources: " << m6::paths::resourceDir() << "\n"
+            << "data: " << m6::paths::dataDir() << (writable ? "" : " (not writable)") << "\n";
+        return 0;
+    }
 
     MARK("pre-app");
     QApplication app(argc, argv);

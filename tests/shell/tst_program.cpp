@@ -1,6 +1,7 @@
 // Runs the built program as a teacher or an installer would.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,17 @@ private slots:
         QCOMPARE(r.code, 0);
         for (const char* opt : {"--topic", "--seed", "--data-dir", "--version"})
             QVERIFY2(r.out.contains(opt), opt);
+    }
+
+    void whereShowsTheFolders() {
+        QTemporaryDir data;
+        const Run r = run({"--where", "--data-dir", data.path()});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains("data: " + data.path()), qPrintable(r.out));
+        // The build tree keeps its resource folder beside the program.
+        const QString resources = QFileInfo(QStringLiteral(M6_PROGRAM)).absolutePath() + "/data";
+        QVERIFY2(r.out.contains("resources: " + resources), qPrintable(r.out));
+        QVERIFY(QFile::exists(resources + "/sounds/seikai.wav"));
     }
 
     void badOptions_data() {
