@@ -1,0 +1,73 @@
+#pragma once
+// Problem-set files of the fraction drills: which file a kind reads, the
+// fixed-column line format, loading a file and the order of one drill.
+//
+// A line holds eleven fields of two columns each, at columns 1, 4, 7, ...,
+// 31 (1-based); the column between two fields is never read and anything
+// after column 32 is ignored. A field is read like a typed number: blanks
+// skipped, then the digits up to the first other character; a field without
+// digits, or beyond the end of a short line, reads as 0.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+
+namespace m6::fractions {
+
+inline constexpr int kFieldCount = 11;
+inline constexpr int kMaxLines = 31;    // lines kept from a file
+inline constexpr int kPoolSize = 20;    // lines 1..20 are the problems
+inline constexpr int kDrillLength = 10; // problems in one drill
+
+using Fields = std::array<qint16, kFieldCount>;
+
+// Column (0-based) where field `index` (0-based) starts.
+constexpr int field_column(int index) {
+    return index * 3;
+}
+
+Fields read_fields(const QString& line);
+
+// Kinds 12..19 are the two-term drill, 20 and 21 the three-term drill.
+bool is_two_term_kind(int kind);
+bool is_three_term_kind(int kind);
+// The bare file name of a kind ("mon17" for 12), "" for an unknown kind.
+QString problem_file_for_kind(int kind);
+// The kind a file name belongs to (0 when it is none of the ten names). Only
+// the last part of a path counts.
+int kind_for_problem_file(const QString& fileName);
+// "×" for kinds 12..15, "÷" for 16..19 (U+00D7, U+00F7); "" otherwise.
+QString operator_for_kind(int kind);
+// The second term is a whole number: kinds 12, 13, 16 and 17.
+bool whole_number_second_term(int kind);
+// The first term is a mixed number: kinds 13, 15, 17 and 19.
+bool mixed_first_term(int kind);
+// The second term is a mixed number: kinds 15 and 19.
+bool mixed_second_term(int kind);
+// Division kinds: 16..19.
+bool division_kind(int kind);
+// The topic title of a kind, for reports ("1.分数のかけ算（真分数×整数）").
+QString kind_title(int kind);
+
+enum class LoadStatus { Ok, Missing, Unreadable };
+
+struct ProblemLines {
+    LoadStatus status = LoadStatus::Missing;
+    // Lines 1..31 of the file; lines not present are empty.
+    std::array<QString, kMaxLines> lines;
+    int linesInFile = 0; // before the limit of 31
+};
+
+// Reads a problem-set file (code page 932, CR LF). Never reads more than
+// kMaxLines lines into the result, however long the file is.
+ProblemLines load_problem_lines(const QString& path);
+
+using Order = std::array<qint16, kPoolSize>;
+
+// Sattolo's shuffle: a random cyclic permutation of 0..19, so entry k is
+// never k. The random source is reseeded from the clock first.
+Order shuffle_order();
+
+} // namespace m6::fractions
