@@ -1,0 +1,85 @@
+#pragma once
+// Helpers for the tests of the typed-answer drills, the metric drill and the
+// notebook: finding controls, fake screens for the hand-offs, mouse strokes
+// with buttons held, and a virtual screen of a chosen size.
+
+#include "shell/navigator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+namespace m6test {
+
+// The control `name` of `w`; the test fails hard when it is missing.
+template <typename T> T* control(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (c == nullptr)
+        qFatal("no control %s", qPrintable(name));
+    return c;
+}
+
+inline QAction* action(QWidget* w, const QString& name) {
+    return control<QAction>(w, name);
+}
+
+// Registers a plain window under `name` that records each showing in `log`.
+inline void fake_screen(const QString& name, QStringList* log) {
+    m6::Navigator::instance().add(name, [name, log] {
+        if (log != nullptr)
+            log->append(name);
+        auto* w = new QWidget;
+        w->setObjectName(name);
+        return w;
+    });
+}
+
+// The visible top-level window named `name`, or nullptr.
+inline QWidget* shown_window(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Sends a mouse event with exactly the buttons held that the test says, which
+// QTest's own mouse moves cannot.
+inline void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                  Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A stroke with the left button: press at the first point, move through the
+// others, release at the last.
+inline void stroke(QWidget* w, const QList<QPoint>& points) {
+    mouse(w, QEvent::MouseButtonPress, points.first(), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i < points.size(); ++i)
+        mouse(w, QEvent::MouseMove, points.at(i), Qt::NoButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, points.last(), Qt::LeftButton, Qt::NoButton);
+}
+
+// Makes the offscreen platform show one screen of `size`; call before the
+// application object is made.
+inline void use_virtual_screen(QSize size) {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("m6screen_%1x%2.json").arg(size.width()).arg(size.height()));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QStringLiteral("{\"screens\":[{\"name\":\"screen\",\"x\":0,\"y\":0,\"width\":%1,"
+                               "\"height\":%2,\"logicalDpi\":96,\"dpr\":1}]}")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toUtf8());
+}
+
+} // namespace m6test
