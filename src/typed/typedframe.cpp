@@ -1,0 +1,402 @@
+#include "typed/typedframe.h"
+
+#include "notebook/notebook.h"
+#include "shell/fonts.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/picture.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+#include "shell/sound.h"
+#include "typed/answerbox.h"
+#include "typed/praise.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace m6 {
+
+namespace {
+
+const char* const kKeyCaptions[10] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "0"};
+
+QString buttonStyle(const char* rgb) {
+    return QStringLiteral("QPushButton{background-color:rgb(%1);color:black;border:2px outset "
+                          "rgb(170,170,170);}"
+                          "QPushButton:pressed{border:2px inset rgb(170,170,170);}"
+                          "QPushButton:focus{border-color:rgb(90,90,90);}")
+        .arg(QLatin1String(rgb));
+}
+
+// The client area of the drill: its colour with its picture stretched over it.
+class Backdrop : public QWidget {
+public:
+    Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(128, 255, 255));
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (cache_.size() != size())
+            cache_ = render_picture(picture_, size());
+        QPainter p(this);
+        if (!cache_.isNull())
+            p.drawPixmap(0, 0, cache_);
+    }
+
+private:
+    QString picture_;
+    QPixmap cache_;
+};
+
+void plainLabel(QLabel* l, const QColor& text) {
+    l->setAlignment(Qt::AlignCenter);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, text);
+    l->setPalette(pal);
+}
+
+void boxedLabel(QLabel* l, const QColor& text, const QColor& back) {
+    plainLabel(l, text);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, back);
+    l->setPalette(pal);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+}
+
+} // namespace
+
+TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      look_(look) {
+    setObjectName(look.name);
+    setWindowTitle(QStringLiteral("ミズモ　６年生"));
+    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+
+    form_ = new Backdrop(look.background, this);
+    form_->setObjectName(look.name + QStringLiteral("_client"));
+    setCentralWidget(form_);
+
+    bar_ = menuBar();
+    QMenu* mnufile = bar_->addMenu(QStringLiteral("えらぶ(&F)"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    QAction* mnumokuji = mnufile->addAction(QStringLiteral("目次へ(&M)"));
+    mnumokuji->setObjectName(QStringLiteral("mnumokuji"));
+    mnumokuji->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnumokuji, &QAction::triggered, this, &TypedFrame::mnumokuji_Click);
+    QAction* mnuend = mnufile->addAction(QStringLiteral("終わる(&X)"));
+    mnuend->setObjectName(QStringLiteral("mnuend"));
+    mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuend, &QAction::triggered, this, &TypedFrame::mnuend_Click);
+
+    QMenu* mnunoto = bar_->addMenu(QStringLiteral("けいさんノート"));
+    mnunoto->setObjectName(QStringLiteral("mnunoto"));
+    mnutukau_ = mnunoto->addAction(QStringLiteral("けいさんノートを使う"));
+    mnutukau_->setObjectName(QStringLiteral("mnutukau"));
+    connect(mnutukau_, &QAction::triggered, this, &TypedFrame::mnutukau_Click);
+    mnutukawanai_ = mnunoto->addAction(QStringLiteral("けいさんノートを使わない"));
+    mnutukawanai_->setObjectName(QStringLiteral("mnutukawanai"));
+    mnutukawanai_->setEnabled(false);
+    connect(mnutukawanai_, &QAction::triggered, this, &TypedFrame::mnutukawanai_Click);
+
+    lblmon_ = new QLabel(form_);
+    lblmon_->setObjectName(QStringLiteral("lblmon"));
+    plainLabel(lblmon_, QColor(0, 0, 255));
+
+    lblmondai_ = new QLabel(form_);
+    lblmondai_->setObjectName(QStringLiteral("lblmondai"));
+    if (look.mondaiBoxed)
+        boxedLabel(lblmondai_, QColor(0, 0, 0), QColor(255, 255, 255));
+    else
+        plainLabel(lblmondai_, QColor(0, 0, 0));
+
+    txtkotae_ = newAnswerBox(QStringLiteral("txtkotae"));
+
+    auto* key0 = new QPushButton(form_);
+    key0->setObjectName(QStringLiteral("cmd1(0)"));
+    cmd1_.append(key0);
+
+    cmdkesu_ = new QPushButton(form_);
+    cmdkesu_->setObjectName(QStringLiteral("cmdkesu"));
+    cmdkesu_->setStyleSheet(buttonStyle("0,255,0"));
+    cmdkesu_->setToolTip(QStringLiteral("答えを全部消します"));
+    connect(cmdkesu_, &QPushButton::clicked, this, &TypedFrame::cmdkesu_Click);
+
+    cmdtasikame_ = new QPushButton(QStringLiteral("たしかめ"), form_);
+    cmdtasikame_->setObjectName(QStringLiteral("cmdtasikame"));
+    cmdtasikame_->setStyleSheet(buttonStyle("0,255,255"));
+    if (!look.tasikameTip.isEmpty())
+        cmdtasikame_->setToolTip(look.tasikameTip);
+    connect(cmdtasikame_, &QPushButton::clicked, this, &TypedFrame::cmdtasikame_Click);
+
+    lbltokuten_ = new QLabel(form_);
+    lbltokuten_->setObjectName(QStringLiteral("lbltokuten"));
+    boxedLabel(lbltokuten_, QColor(255, 0, 255), QColor(255, 255, 255));
+    lbltokuten_->hide();
+
+    for (int i = 0; i < 10; ++i) {
+        auto* mark = new QLabel(form_);
+        mark->setObjectName(QStringLiteral("imgten(%1)").arg(i));
+        mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+        mark->setLineWidth(1);
+        mark->setScaledContents(true);
+        mark->hide();
+        imgten_.append(mark);
+    }
+
+    Label1_ = new QLabel(form_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->hide();
+
+    for (QPushButton* b : form_->findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+}
+
+TypedFrame::~TypedFrame() = default;
+
+AnswerBox* TypedFrame::newAnswerBox(const QString& name) {
+    auto* box = new AnswerBox(form_);
+    box->setObjectName(name);
+    box->setTypingLimit(look_.typingLimit);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, QColor(255, 0, 0));
+    box->setPalette(pal);
+    return box;
+}
+
+float TypedFrame::full_bairitu(int width, int height) const {
+    const int drawable = height - bar_->sizeHint().height();
+    const float byWidth = static_cast<float>(width) / static_cast<float>(kDesignWidth);
+    const float byHeight = static_cast<float>(drawable) / static_cast<float>(kDesignHeight);
+    return std::max(0.1f, std::min(byWidth, byHeight));
+}
+
+void TypedFrame::load() {
+    const QSize client = cover_screen(this, false);
+    scale_ = Scale{full_bairitu(client.width(), client.height()), true};
+    set_form();
+    lblmon_->setText(QStringLiteral("第 １ 問"));
+    tasikame_tyu_ = false;
+    mondai_bangou_ = 1;
+    PASS::seikaisu = 0;
+    mondai();
+    // The pupil can type the first answer at once.
+    txtkotae_->setFocus();
+    if (PASS::seiseki_siyou) {
+        setWindowTitle(PASS::namae.isEmpty() ? look_.title + QStringLiteral("　　みんなで学習")
+                                             : look_.title + QStringLiteral("　　") + PASS::namae +
+                                                   QStringLiteral("さんが学習"));
+    }
+}
+
+void TypedFrame::set_form() {
+    for (int i = static_cast<int>(cmd1_.size()); i <= 10; ++i) {
+        auto* key = new QPushButton(form_);
+        key->setObjectName(QStringLiteral("cmd1(%1)").arg(i));
+        key->setAutoDefault(true);
+        cmd1_.append(key);
+    }
+    for (int i = 0; i <= 10; ++i) {
+        QPushButton* key = cmd1_[i];
+        key->setStyleSheet(buttonStyle("255,255,0"));
+        key->setFocusPolicy(Qt::TabFocus);
+        key->show();
+        connect(key, &QPushButton::clicked, this, [this, i] { pad_key(i); });
+    }
+    place_frame();
+    set_font();
+}
+
+void TypedFrame::reset_form() {
+    place_frame();
+}
+
+void TypedFrame::place_frame() {
+    const Scale& s = scale_;
+    for (int i = 0; i <= 10; ++i)
+        s.place(cmd1_[i], 75, 75, 500 + 75 * (i % 3), 225 + 75 * (i / 3));
+    s.place(cmdkesu_, 75, 75, 650, 450);
+    s.place(lblmon_, 200, 50, 50, 25);
+    s.place(cmdtasikame_, 300, 100, 100, 400);
+    s.place(lbltokuten_, 350, 100, 100, 400);
+    for (int i = 0; i < 10; ++i)
+        s.place(imgten_[i], 40, 40, 300 + 45 * i, 25);
+    place_own(s);
+
+    for (int i = 0; i < 10; ++i)
+        cmd1_[i]->setText(QString::fromLatin1(kKeyCaptions[i]));
+    QPushButton* key10 = cmd1_[10];
+    key10->setText(look_.key10Caption);
+    if (!look_.key10Picture.isEmpty()) {
+        const int side = std::max(1, std::min(key10->width(), key10->height()) * 3 / 5);
+        key10->setIcon(QIcon(render_picture(look_.key10Picture, QSize(side, side))));
+        key10->setIconSize(QSize(side, side));
+    }
+    if (!look_.key10Tip.isEmpty())
+        key10->setToolTip(look_.key10Tip);
+    cmdkesu_->setText(QStringLiteral("けす"));
+    render_marks();
+}
+
+void TypedFrame::render_marks() {
+    for (int i = 0; i < 10; ++i) {
+        QLabel* mark = imgten_[i];
+        mark->setPixmap(render_picture(look_.markPattern.arg(i), mark->contentsRect().size()));
+    }
+}
+
+void TypedFrame::set_font() {
+    const Scale& s = scale_;
+    for (QPushButton* key : cmd1_)
+        key->setFont(design_font(kPMincho, s.fontSize(30), true));
+    cmdkesu_->setFont(design_font(kPMincho, s.fontSize(24), true));
+    lblmon_->setFont(design_font(kPMincho, s.fontSize(28), true));
+    lblmondai_->setFont(design_font(kPMincho, s.fontSize(look_.mondaiFont), true));
+    txtkotae_->setFont(design_font(kPMincho, s.fontSize(48), true));
+    cmdtasikame_->setFont(design_font(kPMincho, s.fontSize(48), true));
+    lbltokuten_->setFont(design_font(kPMincho, s.fontSize(50), true));
+    font_own(s);
+}
+
+AnswerBox* TypedFrame::kakiba() const {
+    return txtkotae_;
+}
+
+void TypedFrame::pad_key(int index) {
+    if (index < 0 || index > 10)
+        return;
+    kakiba()->append(cmd1_[index]->text());
+}
+
+void TypedFrame::clear_answers() {
+    txtkotae_->clear();
+}
+
+void TypedFrame::cmdkesu_Click() {
+    AnswerBox* box = kakiba();
+    box->clear();
+    box->setFocus();
+}
+
+void TypedFrame::cmdtasikame_Click() {
+    if (tasikame_tyu_ || leaving_)
+        return;
+    tasikame_tyu_ = true;
+    if (!mnutukau_->isEnabled())
+        notebook::clear();
+    cmdtasikame_->hide();
+    lbltokuten_->show();
+    if (hantei())
+        seikai();
+    else
+        matigai();
+
+    // Menus, keys and typing stay live during the pause, so the screen may
+    // be closed, or the program ended, before it is over.
+    QPointer<TypedFrame> alive(this);
+    seams().pause(1000);
+    if (!alive || leaving_)
+        return;
+
+    if (mondai_bangou_ >= 10) {
+        owari();
+        return;
+    }
+    mondai();
+    lbltokuten_->hide();
+    cmdtasikame_->show();
+    ++mondai_bangou_;
+    lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou_));
+    clear_answers();
+    txtkotae_->setFocus();
+    tasikame_tyu_ = false;
+}
+
+void TypedFrame::seikai() {
+    play_oto(QStringLiteral("seikai.wav"));
+    seams().randomize();
+    const int c = 8 + random_below(7);
+    const int w = random_below(10);
+    QPalette pal = lbltokuten_->palette();
+    pal.setColor(QPalette::WindowText, classic_colour(c));
+    lbltokuten_->setPalette(pal);
+    lbltokuten_->setText(praise_word(w));
+    if (PASS::seikaisu >= 0 && PASS::seikaisu < imgten_.size())
+        imgten_[PASS::seikaisu]->show();
+    ++PASS::seikaisu;
+}
+
+void TypedFrame::matigai() {
+    play_oto(QStringLiteral("matigai.wav"));
+    lbltokuten_->setText(kTigauyo);
+}
+
+void TypedFrame::owari() {
+    Navigator::instance().show(screens::frmtokuten);
+    close();
+}
+
+void TypedFrame::mnumokuji_Click() {
+    Navigator::instance().show(screens::frmhyosi);
+    close();
+}
+
+void TypedFrame::mnuend_Click() {
+    leaving_ = true;
+    seams().quit();
+}
+
+void TypedFrame::mnutukau_Click() {
+    mnutukawanai_->setEnabled(true);
+    mnutukau_->setEnabled(false);
+    resize(available_rect().width() * 2 / 3, height());
+    scale_.bairitu =
+        static_cast<float>(static_cast<double>(static_cast<float>(scale_.bairitu)) * 2.0 / 3.0);
+    set_font();
+    reset_form();
+    notebook::show(this);
+}
+
+void TypedFrame::mnutukawanai_Click() {
+    mnutukawanai_->setEnabled(false);
+    mnutukau_->setEnabled(true);
+    notebook::close();
+    const int width = available_rect().width();
+    resize(width, height());
+    scale_.bairitu = full_bairitu(width, height());
+    set_font();
+    reset_form();
+}
+
+void TypedFrame::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    if (e->isAccepted()) {
+        leaving_ = true;
+        notebook::close();
+    }
+}
+
+void TypedFrame::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdtasikame_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace m6

@@ -1,0 +1,127 @@
+#pragma once
+// The frame of the typed-answer drills: a full-screen window scaled to the
+// screen's width, a problem counter, the problem, an answer box, a number pad
+// with an erase key, the check with praise and ten score marks, a menu back to
+// the topic menu or out of the program, and a menu that opens the calculation
+// notebook beside the narrowed drill. A drill is ten problems long; then the
+// score screen takes over.
+//
+// A screen built on it makes its own controls, then calls load(); it supplies
+// the next problem, the judgement and the places of its own controls.
+
+#include "shell/layout.h"
+
+#include <QMainWindow>
+#include <QVector>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace m6 {
+
+class AnswerBox;
+
+// What differs between the screens built on the frame, apart from their own
+// controls.
+struct FrameLook {
+    QString name;        // objectName of the window
+    QString title;       // caption while the results book is in use
+    QString background;  // picture of the form, under pictures/
+    QString markPattern; // picture of score mark %1 (0..9)
+    double mondaiFont = 48;
+    bool mondaiBoxed = false; // white with a border, or transparent
+    QString tasikameTip;
+    int typingLimit = 0; // characters that may be typed into a box; 0 none
+    QString key10Caption;
+    QString key10Picture; // shown on key 10 instead of a caption
+    QString key10Tip;
+};
+
+class TypedFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    ~TypedFrame() override;
+
+    double bairitu() const { return scale_.bairitu; }
+    bool tasikame_tyu() const { return tasikame_tyu_; }
+    int mondai_bangou() const { return mondai_bangou_; }
+
+    // The design grid is 800 wide; it must also fit the drawable height, or
+    // the lower keys would fall off a wide screen.
+    static constexpr double kDesignWidth = 800;
+    static constexpr double kDesignHeight = 540;
+
+protected:
+    explicit TypedFrame(const FrameLook& look, QWidget* parent = nullptr);
+
+    // The rest of the load, once the screen's own controls exist.
+    void load();
+
+    // Makes the next problem.
+    virtual void mondai() = 0;
+    // True when the answer on screen is right.
+    virtual bool hantei() = 0;
+    // Places and captions the screen's own controls (set_form, reset_form).
+    virtual void place_own(const Scale& s) = 0;
+    virtual void font_own(const Scale& s) = 0;
+    // The box the pad and the erase key write into.
+    virtual AnswerBox* kakiba() const;
+    // A pad key, 0..10.
+    virtual void pad_key(int index);
+    // Empties the answer boxes for the next problem and puts the writing
+    // place back in the first box.
+    virtual void clear_answers();
+
+    QWidget* form() const { return form_; }
+    const Scale& scale() const { return scale_; }
+    const FrameLook& look() const { return look_; }
+    AnswerBox* newAnswerBox(const QString& name);
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    AnswerBox* txtkotae_ = nullptr;
+    QLabel* lblmondai_ = nullptr;
+    QMenuBar* bar_ = nullptr;
+
+private:
+    float full_bairitu(int width, int height) const;
+    void set_form();
+    void reset_form();
+    void set_font();
+    void place_frame();
+    void render_marks();
+
+    void cmdkesu_Click();
+    void cmdtasikame_Click();
+    void seikai();
+    void matigai();
+    void owari();
+    void mnumokuji_Click();
+    void mnuend_Click();
+    void mnutukau_Click();
+    void mnutukawanai_Click();
+
+    FrameLook look_;
+    Scale scale_;
+    bool tasikame_tyu_ = false;
+    int mondai_bangou_ = 1;
+    // The screen is being left (closed, or the program is ending): a check
+    // waiting out its pause must not go on.
+    bool leaving_ = false;
+
+    QWidget* form_ = nullptr;
+    QLabel* lblmon_ = nullptr;
+    QVector<QPushButton*> cmd1_;
+    QPushButton* cmdkesu_ = nullptr;
+    QPushButton* cmdtasikame_ = nullptr;
+    QLabel* lbltokuten_ = nullptr;
+    QVector<QLabel*> imgten_;
+    QLabel* Label1_ = nullptr;
+    QAction* mnutukau_ = nullptr;
+    QAction* mnutukawanai_ = nullptr;
+};
+
+} // namespace m6
