@@ -1,0 +1,116 @@
+#include "metric/frmmetoru.h"
+
+#include "shell/fonts.h"
+#include "shell/pass.h"
+#include "typed/answerbox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace m6 {
+
+namespace {
+FrameLook metoruLook() {
+    FrameLook look;
+    look.name = QStringLiteral("frmmetoru");
+    look.title = QStringLiteral("メートル法のしくみ　");
+    look.background = QStringLiteral("pictures/metric/metoru_haikei.svg");
+    look.markPattern = QStringLiteral("pictures/metric/norimono%1.svg");
+    look.mondaiFont = 48;
+    look.mondaiBoxed = true;
+    look.typingLimit = 0;
+    look.key10Caption = QStringLiteral(".");
+    return look;
+}
+
+QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, const QColor& back,
+                  QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::Window, back);
+    l->setPalette(pal);
+    return l;
+}
+} // namespace
+
+Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
+    lbltani_ = new QLabel(form());
+    lbltani_->setObjectName(QStringLiteral("lbltani"));
+    lbltani_->setAlignment(Qt::AlignCenter);
+    QPalette pal = lbltani_->palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    lbltani_->setPalette(pal);
+
+    lblhinto1_ = hintLabel(QStringLiteral("lblhinto1"), QStringLiteral("ヒント１"),
+                           QColor(255, 255, 0), QColor(255, 0, 255), form());
+    lblhinto2_ = hintLabel(QStringLiteral("lblhinto2"), QStringLiteral("ヒント２"),
+                           QColor(0, 255, 0), QColor(255, 0, 0), form());
+
+    QMenu* mnuhinto = bar_->addMenu(QStringLiteral("ヒント(&H)"));
+    mnuhinto->setObjectName(QStringLiteral("mnuhinto"));
+    mnuhinto->menuAction()->setObjectName(QStringLiteral("mnuhinto"));
+    mnuhinto1_ = mnuhinto->addAction(QStringLiteral("ヒント１だけあり(&A)"));
+    mnuhinto1_->setObjectName(QStringLiteral("mnuhinto1"));
+    mnuhinto1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuhintonasi_ = mnuhinto->addAction(QStringLiteral("ヒントなし(&B)"));
+    mnuhintonasi_->setObjectName(QStringLiteral("mnuhintonasi"));
+    mnuhintonasi_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuhintoari_ = mnuhinto->addAction(QStringLiteral("ヒントあり(&C)"));
+    mnuhintoari_->setObjectName(QStringLiteral("mnuhintoari"));
+    mnuhintoari_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(mnuhinto1_, &QAction::triggered, this, [this] { setHintMode(HintMode::FirstOnly); });
+    connect(mnuhintonasi_, &QAction::triggered, this, [this] { setHintMode(HintMode::None); });
+    connect(mnuhintoari_, &QAction::triggered, this, [this] { setHintMode(HintMode::Both); });
+    setHintMode(HintMode::Both);
+
+    load();
+}
+
+void Frmmetoru::setHintMode(HintMode mode) {
+    mnuhintoari_->setEnabled(mode != HintMode::Both);
+    mnuhinto1_->setEnabled(mode != HintMode::FirstOnly);
+    mnuhintonasi_->setEnabled(mode != HintMode::None);
+    lblhinto1_->setVisible(mode != HintMode::None);
+    lblhinto2_->setVisible(mode == HintMode::Both);
+}
+
+void Frmmetoru::mondai() {
+    const metric::Generator* g = metric::generator_for(PASS::bangou);
+    if (g == nullptr)
+        return;
+    problem_ = metric::generate(*g);
+    hasProblem_ = true;
+    lblmondai_->setText(problem_.mondai);
+    lbltani_->setText(problem_.kotaeTani);
+    lblhinto1_->setToolTip(problem_.hint1);
+    lblhinto2_->setToolTip(problem_.hint2);
+}
+
+bool Frmmetoru::hantei() {
+    // With no problem made there is nothing that could be right.
+    return hasProblem_ && metric::judge(problem_, txtkotae_->text());
+}
+
+void Frmmetoru::place_own(const Scale& s) {
+    s.place(lblmondai_, 600, 75, 100, 100);
+    s.place(lblhinto1_, 120, 40, 150, 190);
+    s.place(lblhinto2_, 120, 40, 300, 190);
+    s.place(txtkotae_, 300, 75, 50, 250);
+    s.place(lbltani_, 150, 50, 350, 275);
+}
+
+void Frmmetoru::font_own(const Scale& s) {
+    lblhinto1_->setFont(design_font(kPGothic, s.fontSize(24), true));
+    lblhinto2_->setFont(design_font(kPGothic, s.fontSize(24), true));
+    lbltani_->setFont(design_font(kPGothic, s.fontSize(34)));
+}
+
+} // namespace m6
