@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "shell/pass.h"
 #include "typed/answerbox.h"
+#include "typed/fitlabel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,7 +43,7 @@ QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, 
 } // namespace
 
 Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
-    lbltani_ = new QLabel(form());
+    lbltani_ = new FitLabel(form());
     lbltani_->setObjectName(QStringLiteral("lbltani"));
     lbltani_->setAlignment(Qt::AlignCenter);
     QPalette pal = lbltani_->palette();

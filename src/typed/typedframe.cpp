@@ -10,6 +10,7 @@
 #include "shell/seams.h"
 #include "shell/sound.h"
 #include "typed/answerbox.h"
+#include "typed/fitlabel.h"
 #include "typed/praise.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
     lblmon_->setObjectName(QStringLiteral("lblmon"));
     plainLabel(lblmon_, QColor(0, 0, 255));
 
-    lblmondai_ = new QLabel(form_);
+    lblmondai_ = new FitLabel(form_);
     lblmondai_->setObjectName(QStringLiteral("lblmondai"));
     if (look.mondaiBoxed)
         boxedLabel(lblmondai_, QColor(0, 0, 0), QColor(255, 255, 255));

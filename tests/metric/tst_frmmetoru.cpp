@@ -13,6 +13,7 @@
 #include "support/testenv.h"
 #include "support/testseams.h"
 #include "support/typed_util.h"
+#include "typed/fitlabel.h"
 #include "typed/register.h"
 
 #include <QLabel>
@@ -116,6 +117,34 @@ private slots:
         // No typing limit on this screen.
         QTest::keyClicks(box(w), QStringLiteral("12345678"));
         QCOMPARE(box(w)->text(), QStringLiteral("12345678"));
+    }
+
+    // The longest problems and units fit their labels at the design size.
+    void textsFitTheirLabels() {
+        auto w = open(13);
+        // As drawn: a text too wide for the font's size is drawn smaller, and
+        // never much smaller.
+        auto fits = [](QLabel* l, const QString& text) {
+            l->setText(text);
+            auto* fit = qobject_cast<m6::FitLabel*>(l);
+            const QFont f = fit != nullptr ? fit->drawnFont() : l->font();
+            return QFontMetrics(f).horizontalAdvance(text) <= l->contentsRect().width() &&
+                   f.pointSizeF() > l->font().pointSizeF() * 0.75;
+        };
+        using namespace m6::metric;
+        const QList<Problem> widest = {
+            make_problem(area_generator(), 3, 6, 9999999), // Up, seven digits
+            make_problem(area_generator(), 2, 0, 9),       // Down, six places
+            make_problem(volume_generator(), 11, 6, 9999999),
+            make_problem(volume_generator(), 10, 7, 90),
+            make_problem(volume_generator(), 9, 11, 999),
+            make_problem(length_generator(), 5, 3, 9999),
+        };
+        for (const Problem& p : widest) {
+            QVERIFY2(fits(label(w, "lblmondai"), p.mondai), qPrintable(p.mondai));
+            QVERIFY2(fits(label(w, "lbltani"), p.kotaeTani), qPrintable(p.kotaeTani));
+        }
+        QVERIFY(fits(label(w, "lblhinto1"), QStringLiteral("ヒント１")));
     }
 
     void titleWhileTheResultsBookIsOn() {

@@ -14,7 +14,10 @@
 #include "support/testseams.h"
 #include "support/typed_util.h"
 #include "typed/answerbox.h"
+#include "typed/fitlabel.h"
 #include "typed/frmhi.h"
+#include "typed/hi.h"
+#include "typed/praise.h"
 #include "typed/register.h"
 
 #include <QInputMethodEvent>
@@ -306,6 +309,29 @@ private slots:
         QVERIFY(control<QPushButton>(w, "cmdtasikame")->isVisible());
         QCOMPARE(caption(w, "lblmon"), QStringLiteral("第 2 問"));
         QVERIFY(!w->tasikame_tyu());
+    }
+
+    // Every word and the widest problems fit their boxes at the design size.
+    void textsFitTheirBoxes() {
+        auto w = open();
+        // As drawn: a text too wide for the font's size is drawn smaller.
+        auto fits = [](QLabel* l, const QString& text) {
+            l->setText(text);
+            auto* fit = qobject_cast<m6::FitLabel*>(l);
+            const QFont f = fit != nullptr ? fit->drawnFont() : l->font();
+            return QFontMetrics(f).horizontalAdvance(text) <= l->contentsRect().width();
+        };
+        auto* tokuten = control<QLabel>(w, "lbltokuten");
+        QVERIFY(qobject_cast<m6::FitLabel*>(tokuten) == nullptr); // fits at its own size
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(fits(tokuten, m6::praise_word(i)), qPrintable(m6::praise_word(i)));
+        QVERIFY(fits(tokuten, QStringLiteral("ちがうよ")));
+        auto* mondai = control<QLabel>(w, "lblmondai");
+        for (const QString& t : {m6::hi::mondai_text(9, 10, 4, 9), m6::hi::mondai_text(10, 9, 4, 9),
+                                 m6::hi::mondai_text(7, 10, 0, 9)})
+            QVERIFY2(fits(mondai, t), qPrintable(t));
+        QVERIFY(fits(control<QLabel>(w, "lblmon1"), caption(w, "lblmon1")));
+        QVERIFY(fits(control<QLabel>(w, "lblmon"), QStringLiteral("第 10 問")));
     }
 
     void wrongKeepsThePraiseColour() {

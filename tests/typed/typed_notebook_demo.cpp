@@ -1,5 +1,8 @@
 // Opens a typed-answer drill with the calculation notebook beside it, to be
-// looked at by eye (screenshots):  typed_notebook_demo TOPIC   (11..15)
+// looked at by eye (screenshots):
+//   typed_notebook_demo TOPIC [PROBLEM [UNIT]]   (TOPIC 11..15)
+// PROBLEM and UNIT replace the captions of the problem and unit labels, to
+// look at the longest ones; with them the notebook stays closed.
 
 #include "metric/register.h"
 #include "notebook/register.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +33,13 @@ int main(int argc, char** argv) {
         m6::Navigator::instance().show(topic == 11 ? m6::screens::frmhi : m6::screens::frmmetoru);
     if (w == nullptr)
         return 1;
+    if (argc > 2) {
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblmondai")))
+            l->setText(QString::fromLocal8Bit(argv[2]));
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lbltani")); l != nullptr && argc > 3)
+            l->setText(QString::fromLocal8Bit(argv[3]));
+        return app.exec();
+    }
     QTimer::singleShot(300, w, [w] {
         if (auto* a = w->findChild<QAction*>(QStringLiteral("mnutukau")))
             a->trigger();
