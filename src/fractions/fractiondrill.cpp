@@ -1,0 +1,782 @@
+#include "fractions/fractiondrill.h"
+
+#include "fractions/drillwidgets.h"
+#include "shell/fonts.h"
+#include "shell/navigator.h"
+#include "shell/numtext.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/picture.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+#include "shell/sound.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace m6 {
+
+namespace {
+
+const char* const kDesignFontProperty = "m6DesignFont";
+constexpr int kMaxDigits = 4;
+
+// Tool panel: picture name, its picture file, its caption, key and tips.
+struct Tool {
+    const char* picture;
+    const char* file;
+    const char16_t* caption;
+    const char16_t* pictureTip;
+    const char16_t* labelTip;
+};
+const Tool kTools[6] = {
+    {"imghinto", "pictures/fractions/hinto.svg", u"ヒント１(f.1)", u"ヒントがみれるよ",
+     u"ヒントがみれるよ、ｆ・１"},
+    {"imghinto1", "pictures/fractions/hinto1.svg", u"ヒント２(f.2)", u"もっとヒントが見られるよ",
+     u"もっとヒントがみれるよ、ｆ・２"},
+    {"imgmoitido", "pictures/fractions/moitido.svg", u"もう一度(f.3)", u"もう一度やりなおせるよ",
+     u"もう一度やりなおせるよ、ｆ・３"},
+    {"imgmodoru", "pictures/fractions/modoru.svg", u"もどる(f.4)", u"はじめの画面にもどる",
+     u"はじめの画面にもどる、ｆ・４"},
+    {"imgend", "pictures/fractions/end.svg", u"終わる(f.5)", u"終わりにする",
+     u"終わりにする、ｆ・５"},
+    {"imgkeisan", "pictures/fractions/keisan.svg", u"けいさんノート", u"けいさんノートが使えるよ",
+     u"けいさんノートが使えるよ"},
+};
+
+QString u16(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QColor& back) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, back);
+    b->setPalette(pal);
+    b->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:black;border:2px outset "
+                                    "rgb(160,160,160);padding:0px;}"
+                                    "QPushButton:pressed{border:2px inset rgb(160,160,160);}")
+                         .arg(back.name()));
+    // Only "たしかめる" takes the focus, so Enter always judges.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QWidget* makePanel(QWidget* parent, const QString& name, const QColor& back, bool border) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    if (border)
+        f->setFrameShape(QFrame::Box);
+    if (back.isValid()) {
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Window, back);
+        f->setPalette(pal);
+        f->setAutoFillBackground(true);
+    }
+    return f;
+}
+
+} // namespace
+
+FractionDrill::FractionDrill(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("ミズモ　６年"));
+
+    lblmondaisu_ = make_label(this, QStringLiteral("lblmondaisu"));
+    lblmondaisu_->setFrameShape(QFrame::Box);
+    lblmondaisu_->setAlignment(Qt::AlignCenter);
+    set_colours(lblmondaisu_, Qt::black, QColor(255, 128, 255));
+    lblgakusyusya_ = make_label(this, QStringLiteral("lblgakusyusya"));
+    set_colours(lblgakusyusya_, QColor(0, 0, 255));
+
+    // Tool panel.
+    pictool_ = makePanel(this, QStringLiteral("pictool"), QColor(), false);
+    for (int i = 0; i < 6; ++i) {
+        const Tool& t = kTools[i];
+        auto* img = new ClickLabel(pictool_);
+        img->setObjectName(QString::fromLatin1(t.picture));
+        img->setFrameShape(QFrame::Box);
+        img->setAlignment(Qt::AlignCenter);
+        img->setPressLook(true);
+        img->setToolTip(u16(t.pictureTip));
+        img->setCursor(Qt::PointingHandCursor);
+        img_[static_cast<std::size_t>(i)] = img;
+        auto* la = new ClickLabel(pictool_);
+        la->setObjectName(QStringLiteral("la2(%1)").arg(i));
+        la->setFrameShape(QFrame::Box);
+        la->setAlignment(Qt::AlignCenter);
+        la->setWordWrap(true);
+        la->setPressLook(true);
+        la->setToolTip(u16(t.labelTip));
+        la->setCursor(Qt::PointingHandCursor);
+        set_colours(la, Qt::black, Qt::white);
+        la2_[static_cast<std::size_t>(i)] = la;
+    }
+    la2_[5]->setText(u16(kTools[5].caption));
+    img_[1]->hide();
+    la2_[1]->hide();
+
+    for (int k = 0; k < 6; ++k) {
+        QLabel* l = make_label(this, QStringLiteral("lblmon(%1)").arg(k));
+        l->setAlignment(Qt::AlignCenter);
+        l->hide();
+        lblmon_[static_cast<std::size_t>(k)] = l;
+    }
+    line1_ = make_bar(this, QStringLiteral("line1"));
+    Line2_ = make_bar(this, QStringLiteral("Line2"));
+    lblha_ = make_label(this, QStringLiteral("lblha"), QStringLiteral("＝"));
+    lblha_->setAlignment(Qt::AlignCenter);
+    lblha_->hide();
+
+    // The hidden label that holds the two colours of the answer boxes.
+    label1_ = make_label(this, QStringLiteral("label1"));
+    set_colours(label1_, QColor(0, 255, 255), QColor(255, 255, 0));
+    label1_->hide();
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new ClickLabel(this);
+        box->setObjectName(QStringLiteral("lblkotae(%1)").arg(i));
+        box->setFrameShape(QFrame::Box);
+        box->setAlignment(Qt::AlignCenter);
+        set_colours(box, Qt::black, normal_colour());
+        lblkotae_[static_cast<std::size_t>(i)] = box;
+        connect(box, &ClickLabel::clicked, this, [this, i] {
+            if (hantei_chuu_ == 0)
+                kaku_basyo_ = static_cast<qint16>(i);
+        });
+    }
+
+    // Number pad.
+    pickeisan_ = makePanel(this, QStringLiteral("pickeisan"), Qt::white, false);
+    for (int i = 0; i < 10; ++i) {
+        QPushButton* b = makeButton(pickeisan_, QStringLiteral("cmd1(%1)").arg(i),
+                                    QString::number(i), QColor(128, 255, 255));
+        cmd1_[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            write_digit(i);
+            cmdtasikame_->setFocus();
+        });
+    }
+    cmdnaosi_ = makeButton(pickeisan_, QStringLiteral("cmdnaosi"), QStringLiteral("なおす"),
+                           QColor(255, 128, 255));
+    cmdnaosi_->setToolTip(QStringLiteral("答えを消せるよ"));
+    cmdtugi_ = makeButton(pickeisan_, QStringLiteral("cmdtugi"), QStringLiteral("→"),
+                          QColor(128, 255, 128));
+    cmdtugi_->setToolTip(QStringLiteral("答えを書く場所を変えられるよ"));
+    cmdtasikame_ = makeButton(pickeisan_, QStringLiteral("cmdtasikame"),
+                              QStringLiteral("たしかめる"), QColor(255, 128, 128));
+    cmdtasikame_->setToolTip(QStringLiteral("答えを書いたらおしてね"));
+    cmdtasikame_->setFocusPolicy(Qt::StrongFocus);
+    cmdtasikame_->setDefault(true);
+    connect(cmdnaosi_, &QPushButton::clicked, this, [this] {
+        empty_box();
+        cmdtasikame_->setFocus();
+    });
+    connect(cmdtugi_, &QPushButton::clicked, this, [this] {
+        next_box();
+        cmdtasikame_->setFocus();
+    });
+    connect(cmdtasikame_, &QPushButton::clicked, this, [this] { cmdtasikame_Click(); });
+    pickeisan_->hide();
+    pictool_->hide();
+
+    imghinto2_ = new ClickLabel(this);
+    imghinto2_->setObjectName(QStringLiteral("imghinto2"));
+    imghinto2_->setAlignment(Qt::AlignCenter);
+    connect(imghinto2_, &ClickLabel::clicked, this, [this] {
+        if (tools_ready())
+            imghinto2_clicked();
+    });
+
+    pichinto_ = makePanel(this, QStringLiteral("pichinto"), Qt::white, true);
+    pichinto_->hide();
+
+    lblmaru_ = make_label(this, QStringLiteral("lblmaru"), QStringLiteral("○"));
+    lblbatu_ = make_label(this, QStringLiteral("lblbatu"), QStringLiteral("×"));
+    set_colours(lblmaru_, QColor(255, 0, 0), QColor(255, 192, 192));
+    set_colours(lblbatu_, QColor(0, 0, 255), QColor(224, 224, 224));
+    for (QLabel* m : {lblmaru_, lblbatu_}) {
+        m->setFrameShape(QFrame::Box);
+        m->setAlignment(Qt::AlignCenter);
+        m->hide();
+    }
+
+    lblhinto1_ = make_label(this, QStringLiteral("lblhinto1"),
+                            QStringLiteral("→(shift)をおすと答えを書く場所がうごくよ。"));
+    set_colours(lblhinto1_, QColor(0, 0, 255));
+    lblhinto2_ = make_label(this, QStringLiteral("lblhinto2"),
+                            QStringLiteral("答えは約分して、仮分数は帯分数にしてね。"));
+    set_colours(lblhinto2_, QColor(192, 0, 0));
+    lblhinto1_->hide();
+    lblhinto2_->hide();
+
+    // Scratch pad.
+    picsitagaki_ = new ScratchPad(this);
+    picsitagaki_->setObjectName(QStringLiteral("picsitagaki"));
+    picsitagaki_->setPenColor(palette().color(QPalette::WindowText));
+    picsitagaki_->setPenWidth(1);
+    cmdmodoru_ = makeButton(picsitagaki_, QStringLiteral("cmdmodoru"), QStringLiteral("使わない"),
+                            QColor(255, 0, 0));
+    cmdmodoru_->setToolTip(QStringLiteral("けいさんノートを消します。"));
+    cmdkesu_ = makeButton(picsitagaki_, QStringLiteral("cmdkesu"), QStringLiteral("字を消す"),
+                          QColor(255, 255, 0));
+    cmdkesu_->setToolTip(QStringLiteral("ノートの字を消します。"));
+    connect(cmdmodoru_, &QPushButton::clicked, this, [this] { close_pad(); });
+    connect(cmdkesu_, &QPushButton::clicked, this, [this] { picsitagaki_->clear(); });
+    picsitagaki_->hide();
+
+    // Opening picture.
+    pichajime_ = makePanel(this, QStringLiteral("pichajime"), QColor(0, 255, 0), true);
+    lblotoari_ =
+        make_label(pichajime_, QStringLiteral("lblotoari"), QStringLiteral("学習をはじめます。"));
+    lblotoari_->setAlignment(Qt::AlignCenter);
+    set_colours(lblotoari_, QColor(255, 0, 0));
+
+    // The tool panel: a picture and the caption under it do the same.
+    auto tool = [this](int i, auto action) {
+        connect(img_[static_cast<std::size_t>(i)], &ClickLabel::clicked, this, action);
+        connect(la2_[static_cast<std::size_t>(i)], &ClickLabel::clicked, this, action);
+    };
+    tool(0, [this] {
+        if (tools_ready())
+            hint1();
+    });
+    tool(1, [this] {
+        if (tools_ready())
+            hint2();
+    });
+    tool(2, [this] { moitido(); });
+    tool(3, [this] { modoru(); });
+    tool(4, [this] { end(); });
+    tool(5, [this] { open_pad(); });
+
+    blinkTimer_ = new QTimer(this);
+    blinkTimer_->setInterval(200);
+    connect(blinkTimer_, &QTimer::timeout, this, [this] { blink(); });
+
+    // The window sees every key before its controls.
+    qApp->installEventFilter(this);
+}
+
+FractionDrill::~FractionDrill() {
+    qApp->removeEventFilter(this);
+}
+
+QLabel* FractionDrill::make_label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+Bar* FractionDrill::make_bar(QWidget* parent, const QString& name) {
+    auto* b = new Bar(parent);
+    b->setObjectName(name);
+    return b;
+}
+
+void FractionDrill::place_bar(Bar* bar, double x1, double y, double x2, int width) {
+    bar->setLine(
+        QLineF(scale_.product(x1), scale_.product(y), scale_.product(x2), scale_.product(y)),
+        width);
+}
+
+void FractionDrill::set_design_font(QWidget* w, const QString& face, double designSize, bool bold) {
+    const QFont f = design_font(face, scale_.fontSize(designSize), bold);
+    w->setProperty(kDesignFontProperty, f);
+    w->setFont(f);
+}
+
+void FractionDrill::set_fitted_text(QLabel* label, const QString& text) {
+    QFont f = label->property(kDesignFontProperty).value<QFont>();
+    if (label->property(kDesignFontProperty).isNull())
+        f = label->font();
+    const int room = label->contentsRect().width() - 2;
+    const int need = QFontMetrics(f).horizontalAdvance(text);
+    if (need > room && room > 0 && f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * room / need);
+    label->setFont(f);
+    label->setText(text);
+}
+
+void FractionDrill::set_colours(QWidget* w, const QColor& text, const QColor& back) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+QColor FractionDrill::normal_colour() const {
+    return label1_->palette().color(QPalette::Window);
+}
+QColor FractionDrill::highlight_colour() const {
+    return label1_->palette().color(QPalette::WindowText);
+}
+
+int FractionDrill::operand_value(int k) const {
+    return static_cast<int>(numtext::leading_number(lblmon_[static_cast<std::size_t>(k)]->text()));
+}
+
+bool FractionDrill::pad_in_use() const {
+    return !img_[5]->isEnabled();
+}
+
+bool FractionDrill::tools_ready() const {
+    return junbi_zumi_ == 1 && hantei_chuu_ == 0 && !closing_;
+}
+
+void FractionDrill::load() {
+    const QSize drawable = cover_screen(this, true);
+    gamen_takasa_ = cint16(drawable.height());
+    scale_ = Scale{gamen_takasa_ / 600.0, false};
+    set_form();
+    set_font();
+    // Drawn square, centred in its place, so the picture keeps its shape.
+    // Kept for the next opening of a drill: the picture is on screen from
+    // the first moment.
+    const int side = std::min(imghinto2_->width(), imghinto2_->height());
+    const QString key = QStringLiteral("m6/fractions/hinto2/%1").arg(side);
+    QPixmap owl;
+    if (!QPixmapCache::find(key, &owl)) {
+        owl = render_picture(QStringLiteral("pictures/fractions/hinto2.svg"), QSize(side, side));
+        QPixmapCache::insert(key, owl);
+    }
+    imghinto2_->setPixmap(owl);
+
+    kaku_basyo_ = 0;
+    mondai_bangou_ = 0;
+    PASS::seikaisu = 0;
+    junbi_zumi_ = 0;
+    hantei_chuu_ = 0;
+    set_counter();
+
+    seams().singleShot(1500, this, [this] { opening_timer(); });
+    if (PASS::seiseki_siyou)
+        lblgakusyusya_->setText(PASS::namae.isEmpty() ? QStringLiteral("みんなで学習")
+                                                      : PASS::namae + QStringLiteral("さんが学習"));
+    blinkTimer_->start();
+}
+
+void FractionDrill::set_form() {
+    const Scale& s = scale_;
+    s.place(lblmondaisu_, 200, 50, 10, 10);
+    s.place(lblgakusyusya_, 200, 25, 10, 60);
+    s.place(pictool_, 300, 74, 300, 10);
+    for (int i = 0; i < 6; ++i) {
+        s.place(img_[static_cast<std::size_t>(i)], 48, 48, 50 * i, 0);
+        s.place(la2_[static_cast<std::size_t>(i)], 48, 24, 50 * i, 48);
+    }
+    s.place(pickeisan_, 155, 255, 50, 300);
+    static const int padOrder[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            s.place(cmd1_[static_cast<std::size_t>(padOrder[row][col])], 50, 50, 50 * col,
+                    50 * row);
+    s.place(cmd1_[0], 50, 50, 0, 150);
+    s.place(cmdnaosi_, 50, 50, 50, 150);
+    s.place(cmdtugi_, 50, 50, 100, 150);
+    s.place(cmdtasikame_, 150, 50, 0, 200);
+    s.place(lblmaru_, 300, 200, 250, 300);
+    s.place(lblbatu_, 300, 200, 250, 300);
+    s.place(lblhinto1_, 350, 40, 230, 500);
+    s.place(lblhinto2_, 400, 40, 230, 540);
+    s.place(pichajime_, 400, 100, 200, 250);
+    s.place(lblotoari_, 400, 100, 0, 20);
+    s.place(picsitagaki_, 550, 270, 220, 300);
+    s.place(cmdmodoru_, 80, 20, 10, 10);
+    s.place(cmdkesu_, 50, 20, 100, 10);
+
+    place_own_controls();
+
+    imghinto2_->lower();
+    restack();
+}
+
+void FractionDrill::restack() {
+    // Bottom to top: the hint panel with the instruction lines just above
+    // it (they stay readable where the panel reaches them), and the scratch
+    // pad, whichever of the two was opened last on top; then the marks, and
+    // the opening picture above all.
+    if (hintOnTop_)
+        picsitagaki_->raise();
+    pichinto_->raise();
+    lblhinto1_->raise();
+    lblhinto2_->raise();
+    if (!hintOnTop_)
+        picsitagaki_->raise();
+    lblmaru_->raise();
+    lblbatu_->raise();
+    pichajime_->raise();
+}
+
+void FractionDrill::set_font() {
+    for (QLabel* l : lblmon_)
+        set_design_font(l, kGothic, 48, true);
+    for (QLabel* l : lblkotae_)
+        set_design_font(l, kGothic, 48, true);
+    set_design_font(lblha_, kGothic, 48, true);
+    set_design_font(lblmondaisu_, kGothic, 36, true);
+    set_design_font(lblotoari_, kMincho, 30, true);
+    for (QPushButton* b : cmd1_)
+        set_design_font(b, kGothic, 14, true);
+    set_design_font(lblhinto1_, kPGothic, 14, false);
+    set_design_font(cmdnaosi_, kGothic, 12, true);
+    set_design_font(cmdtasikame_, kGothic, 12, true);
+    set_design_font(lblhinto2_, kPGothic, 12, false);
+    set_design_font(lblgakusyusya_, kPGothic, 12, true);
+    set_design_font(cmdmodoru_, kPGothic, 9, false);
+    set_design_font(cmdkesu_, kPGothic, 9, false);
+    for (int i = 0; i < 4; ++i)
+        set_design_font(la2_[static_cast<std::size_t>(i)], kMincho, 8, false);
+    set_design_font(la2_[4], kGothic, 8, true);
+    set_design_font(la2_[5], kPGothic, 8, false);
+    set_design_font(lblmaru_, kGothic, 140, true);
+    set_design_font(lblbatu_, kGothic, 160, true);
+    // The arrow keeps its size whatever the screen.
+    cmdtugi_->setFont(design_font(kGothic, 12, true));
+    set_own_fonts();
+    for (int i = 0; i < 5; ++i)
+        la2_[static_cast<std::size_t>(i)]->setText(u16(kTools[i].caption));
+}
+
+void FractionDrill::render_tool_pictures() {
+    for (int i = 0; i < 6; ++i) {
+        ClickLabel* img = img_[static_cast<std::size_t>(i)];
+        if (img->pixmap().isNull()) {
+            // Inside the single border.
+            const QSize size = img->contentsRect().size();
+            img->setPixmap(render_picture(QString::fromLatin1(kTools[i].file), size));
+        }
+    }
+}
+
+void FractionDrill::set_counter() {
+    lblmondaisu_->setText(QStringLiteral("第%1問").arg(mondai_bangou_ + 1));
+}
+
+// --- opening ---------------------------------------------------------------
+
+void FractionDrill::opening_timer() {
+    if (closing_)
+        return;
+    if (!load_mondai())
+        return;
+    junbi_zumi_ = 1;
+    render_tool_pictures();
+    pictool_->show();
+    pickeisan_->show();
+    cmdtasikame_->setFocus();
+}
+
+bool FractionDrill::load_mondai() {
+    const int kind = PASS::syurui;
+    const QString file = problem_file(kind);
+    fractions::ProblemLines pl;
+    if (!file.isEmpty())
+        pl = fractions::load_problem_lines(paths::resource(QStringLiteral("problems/") + file));
+    if (pl.status != fractions::LoadStatus::Ok) {
+        const QString text =
+            file.isEmpty()
+                ? QStringLiteral("この学習の問題が見つかりません。\rはじめの画面にもどります。")
+                : QStringLiteral("問題のファイル「%1」が読めません。\rはじめの画面にもどります。")
+                      .arg(file);
+        QPointer<FractionDrill> self(this);
+        seams().message(this, text, QStringLiteral("ミズモ　６年"), MsgButtons::Ok,
+                        MsgIcon::Warning);
+        if (!self || closing_)
+            return false;
+        Navigator::instance().show(screens::frmhyosi);
+        close();
+        return false;
+    }
+    prepare_kind(kind);
+    mondai_gyou_ = pl.lines;
+    junban_ = fractions::shuffle_order();
+    for (QLabel* l : lblmon_)
+        l->show();
+    for (QLabel* b : lblkotae_)
+        b->show();
+    lblha_->show();
+    show_problem_area();
+    pichajime_->hide();
+    show_mondai();
+    return true;
+}
+
+void FractionDrill::show_mondai() {
+    const int line = junban_[static_cast<std::size_t>(mondai_bangou_)];
+    const fractions::Fields f =
+        fractions::read_fields(mondai_gyou_[static_cast<std::size_t>(line)]);
+    kotae_ = fractions::StoredAnswer{f[6], f[7], f[8]};
+    show_fields(f);
+    lblhinto1_->show();
+    lblhinto2_->show();
+}
+
+// --- answer entry ----------------------------------------------------------
+
+void FractionDrill::blink() {
+    paint_box(kaku_basyo_, tenmetu_ == 1 ? highlight_colour() : normal_colour());
+    tenmetu_ = static_cast<qint16>((tenmetu_ + 1) % 2);
+}
+
+void FractionDrill::paint_box(int i, const QColor& c) {
+    QLabel* box = lblkotae_[static_cast<std::size_t>(i)];
+    QPalette pal = box->palette();
+    if (pal.color(QPalette::Window) == c)
+        return;
+    pal.setColor(QPalette::Window, c);
+    box->setPalette(pal);
+}
+
+void FractionDrill::write_digit(int digit) {
+    if (hantei_chuu_ != 0 || closing_)
+        return;
+    QLabel* box = lblkotae_[static_cast<std::size_t>(kaku_basyo_)];
+    // A few digits are plenty; more could not be judged as a 16-bit number.
+    if (box->text().size() >= kMaxDigits)
+        return;
+    set_fitted_text(box, box->text() + QString::number(digit));
+}
+
+void FractionDrill::empty_box() {
+    if (hantei_chuu_ != 0 || closing_)
+        return;
+    set_fitted_text(lblkotae_[static_cast<std::size_t>(kaku_basyo_)], QString());
+}
+
+void FractionDrill::next_box() {
+    if (hantei_chuu_ != 0 || closing_)
+        return;
+    paint_box(kaku_basyo_, highlight_colour());
+    kaku_basyo_ = static_cast<qint16>((kaku_basyo_ + 1) % 3);
+}
+
+bool FractionDrill::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || w->window() != this)
+        return false;
+    // A key is offered to the focused control first and then to its
+    // parents; only the first offer counts.
+    if (w != QApplication::focusWidget() && w != this)
+        return false;
+    return key_down(static_cast<QKeyEvent*>(event)->key());
+}
+
+bool FractionDrill::key_down(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        write_digit(key - Qt::Key_0);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        empty_box();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // "たしかめる" is the default button, there once the pad is shown.
+        if (junbi_zumi_ == 1)
+            cmdtasikame_Click();
+        return true;
+    default:
+        break;
+    }
+    if (junbi_zumi_ == 0 || hantei_chuu_ != 0 || closing_)
+        return key == Qt::Key_Shift || (key >= Qt::Key_F1 && key <= Qt::Key_F5);
+    switch (key) {
+    case Qt::Key_Shift:
+        next_box();
+        return true;
+    case Qt::Key_F1:
+        hint1();
+        return true;
+    case Qt::Key_F2:
+        hint2();
+        return true;
+    case Qt::Key_F3:
+        moitido();
+        return true;
+    case Qt::Key_F4:
+        modoru();
+        return true;
+    case Qt::Key_F5:
+        end();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- judging ---------------------------------------------------------------
+
+void FractionDrill::cmdtasikame_Click() {
+    if (junbi_zumi_ == 0 || closing_)
+        return;
+    if (hantei_chuu_ == 1) {
+        seams().beep();
+        return;
+    }
+    hantei_chuu_ = 1;
+    const bool pad = pad_in_use();
+    if (pad)
+        picsitagaki_->hide();
+
+    // The message boxes and the pause run the event loop: the screen may be
+    // closed meanwhile, and must then be left alone.
+    QPointer<FractionDrill> self(this);
+    check_kotae();
+    if (!self || closing_)
+        return;
+    pichinto_->hide();
+    img_[1]->hide();
+    la2_[1]->hide();
+    seams().pause(1000);
+    if (!self || closing_)
+        return;
+
+    clear_kotae();
+    if (mondai_bangou_ < fractions::kDrillLength - 1) {
+        ++mondai_bangou_;
+        naosi_flag_ = 0;
+        set_counter();
+        show_mondai();
+        hantei_chuu_ = 0;
+        if (pad_in_use()) {
+            picsitagaki_->clear();
+            picsitagaki_->show();
+        }
+    } else {
+        owari();
+    }
+}
+
+void FractionDrill::check_kotae() {
+    const fractions::Judgment j = fractions::judge_answer(
+        lblkotae_[0]->text(), lblkotae_[1]->text(), lblkotae_[2]->text(), kotae_);
+    if (j.right) {
+        seikai();
+        return;
+    }
+    matigai();
+    if (j.message) {
+        seams().message(this, j.message->text, j.message->title, MsgButtons::Ok, MsgIcon::None);
+    }
+}
+
+void FractionDrill::seikai() {
+    lblmaru_->show();
+    play_oto(QStringLiteral("seikai.wav"));
+    const bool scored = naosi_flag_ == 0;
+    if (scored)
+        PASS::seikaisu = static_cast<qint16>(PASS::seikaisu + 1);
+    count_right(scored);
+}
+
+void FractionDrill::matigai() {
+    lblbatu_->show();
+    play_oto(QStringLiteral("matigai.wav"));
+}
+
+void FractionDrill::clear_kotae() {
+    for (QLabel* l : lblmon_)
+        l->show();
+    line1_->show();
+    Line2_->show();
+    for (QLabel* b : lblkotae_) {
+        set_fitted_text(b, QString());
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Window, normal_colour());
+        b->setPalette(pal);
+    }
+    lblmaru_->hide();
+    lblbatu_->hide();
+    kaku_basyo_ = 0;
+}
+
+void FractionDrill::owari() {
+    // The score screen reads seikaisu while it loads, so it is shown first.
+    if (Navigator::instance().show(screens::frmtokuten) == nullptr)
+        Navigator::instance().show(screens::frmhyosi);
+    close();
+}
+
+// --- tools -----------------------------------------------------------------
+
+void FractionDrill::moitido() {
+    if (!tools_ready())
+        return;
+    if (naosi_flag_ == 1)
+        return;
+    clear_kotae();
+    yarinaosi();
+    img_[1]->hide();
+    la2_[1]->hide();
+    rehide_unused();
+}
+
+void FractionDrill::yarinaosi() {
+    if (mondai_bangou_ <= 0)
+        return;
+    --mondai_bangou_;
+    show_mondai();
+    naosi_flag_ = 1;
+    lblmondaisu_->setText(QStringLiteral("なおし"));
+    pichinto_->hide();
+}
+
+void FractionDrill::modoru() {
+    if (!tools_ready())
+        return;
+    Navigator::instance().show(screens::frmhyosi);
+    close();
+}
+
+void FractionDrill::end() {
+    if (!tools_ready())
+        return;
+    seams().quit();
+}
+
+void FractionDrill::open_pad() {
+    if (!tools_ready())
+        return;
+    picsitagaki_->show();
+    hintOnTop_ = false;
+    restack();
+    img_[5]->setEnabled(false);
+    la2_[5]->setEnabled(false);
+}
+
+void FractionDrill::close_pad() {
+    picsitagaki_->hide();
+    img_[5]->setEnabled(true);
+    la2_[5]->setEnabled(true);
+}
+
+void FractionDrill::open_hint_panel() {
+    pichinto_->show();
+    hintOnTop_ = true;
+    restack();
+}
+
+void FractionDrill::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    blinkTimer_->stop();
+    QWidget::closeEvent(event);
+}
+
+} // namespace m6
