@@ -4,6 +4,7 @@
 #include "shell/pass.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
+#include "typed/labels.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,14 +31,7 @@ QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, 
                   QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setLineWidth(1);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, fore);
-    pal.setColor(QPalette::Window, back);
-    l->setPalette(pal);
+    bordered_label(l, fore, back);
     return l;
 }
 } // namespace
@@ -45,10 +39,7 @@ QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, 
 Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
     lbltani_ = new FitLabel(form());
     lbltani_->setObjectName(QStringLiteral("lbltani"));
-    lbltani_->setAlignment(Qt::AlignCenter);
-    QPalette pal = lbltani_->palette();
-    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    lbltani_->setPalette(pal);
+    plain_label(lbltani_, QColor(255, 0, 0));
 
     lblhinto1_ = hintLabel(QStringLiteral("lblhinto1"), QStringLiteral("ヒント１"),
                            QColor(255, 255, 0), QColor(255, 0, 255), form());

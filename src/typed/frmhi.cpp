@@ -4,6 +4,7 @@
 #include "shell/picture.h"
 #include "typed/answerbox.h"
 #include "typed/hi.h"
+#include "typed/labels.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -28,22 +29,16 @@ FrameLook hiLook() {
     return look;
 }
 
-void colour(QLabel* l, const QColor& c) {
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
-}
 } // namespace
 
 Frmhi::Frmhi(QWidget* parent) : TypedFrame(hiLook(), parent) {
     lblmon1_ = new QLabel(QStringLiteral("比をかんたんにしましょう。"), form());
     lblmon1_->setObjectName(QStringLiteral("lblmon1"));
-    colour(lblmon1_, QColor(255, 0, 255));
+    plain_label(lblmon1_, QColor(255, 0, 255));
 
     lblhi_ = new QLabel(QStringLiteral("："), form());
     lblhi_->setObjectName(QStringLiteral("lblhi"));
-    colour(lblhi_, QColor(255, 0, 0));
+    plain_label(lblhi_, QColor(255, 0, 0));
 
     txtkotae2_ = newAnswerBox(QStringLiteral("txtkotae2"));
 

@@ -11,6 +11,7 @@
 #include "shell/sound.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
+#include "typed/labels.h"
 #include "typed/praise.h"
 
 #include <QAction>
@@ -62,23 +63,6 @@ private:
     QPixmap cache_;
 };
 
-void plainLabel(QLabel* l, const QColor& text) {
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, text);
-    l->setPalette(pal);
-}
-
-void boxedLabel(QLabel* l, const QColor& text, const QColor& back) {
-    plainLabel(l, text);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, back);
-    l->setPalette(pal);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setLineWidth(1);
-}
-
 } // namespace
 
 TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
@@ -117,14 +101,14 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
 
     lblmon_ = new QLabel(form_);
     lblmon_->setObjectName(QStringLiteral("lblmon"));
-    plainLabel(lblmon_, QColor(0, 0, 255));
+    plain_label(lblmon_, QColor(0, 0, 255));
 
     lblmondai_ = new FitLabel(form_);
     lblmondai_->setObjectName(QStringLiteral("lblmondai"));
     if (look.mondaiBoxed)
-        boxedLabel(lblmondai_, QColor(0, 0, 0), QColor(255, 255, 255));
+        bordered_label(lblmondai_, QColor(0, 0, 0), QColor(255, 255, 255));
     else
-        plainLabel(lblmondai_, QColor(0, 0, 0));
+        plain_label(lblmondai_, QColor(0, 0, 0));
 
     txtkotae_ = newAnswerBox(QStringLiteral("txtkotae"));
 
@@ -147,7 +131,7 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
 
     lbltokuten_ = new QLabel(form_);
     lbltokuten_->setObjectName(QStringLiteral("lbltokuten"));
-    boxedLabel(lbltokuten_, QColor(255, 0, 255), QColor(255, 255, 255));
+    bordered_label(lbltokuten_, QColor(255, 0, 255), QColor(255, 255, 255));
     lbltokuten_->hide();
 
     for (int i = 0; i < 10; ++i) {

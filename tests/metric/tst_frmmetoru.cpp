@@ -106,9 +106,14 @@ private slots:
         QCOMPARE(label(w, "lbltani")->font().family(), m6::font_family(m6::kPGothic));
         QCOMPARE(label(w, "lblhinto1")->font().pointSizeF(), 24.0);
         // The white, bordered problem label of this screen.
-        QVERIFY(label(w, "lblmondai")->autoFillBackground());
-        QCOMPARE(label(w, "lblmondai")->palette().color(QPalette::Window), QColor(255, 255, 255));
-        QCOMPARE(label(w, "lblmondai")->frameShape(), QFrame::Box);
+        const QImage problem = label(w, "lblmondai")->grab().toImage();
+        QCOMPARE(problem.pixelColor(3, 3), QColor(255, 255, 255));
+        QCOMPARE(problem.pixelColor(0, 3), QColor(0, 0, 0));
+        // A black border, whatever the colour of the text.
+        const QImage look = label(w, "lblhinto2")->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(0, 0, 0));
+        QCOMPARE(look.pixelColor(look.width() / 2, 0), QColor(0, 0, 0));
+        QCOMPARE(look.pixelColor(3, 3), QColor(255, 0, 0));
         QCOMPARE(label(w, "lbltani")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(label(w, "lblhinto1")->palette().color(QPalette::Window), QColor(255, 0, 255));
         QCOMPARE(label(w, "lblhinto1")->palette().color(QPalette::WindowText), QColor(255, 255, 0));

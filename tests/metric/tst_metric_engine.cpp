@@ -585,7 +585,9 @@ const QVector<QVector<Expected>>& expectedRows(const QString& name) {
     return volumeRows;
 }
 
-int placesOf(double factor) { return qRound(std::log10(factor)); }
+int placesOf(double factor) {
+    return qRound(std::log10(factor));
+}
 
 // n / F written exactly from the integers with `places` places (no point for
 // none); digits cut off must be zeros.
@@ -616,7 +618,9 @@ QString trimmedDecimal(long long n, long long F, int floor) {
     return s;
 }
 
-double drawOf(int v, int n) { return (v + 0.5) / n; }
+double drawOf(int v, int n) {
+    return (v + 0.5) / n;
+}
 
 } // namespace
 
@@ -626,11 +630,8 @@ class TstMetricEngine : public QObject {
     // Checks one problem against the independent expectations of its row.
     static void checkProblem(const Generator& g, const Problem& p, const Expected& e) {
         const UnitPair& pair = g.pairs.at(static_cast<std::size_t>(p.kumi));
-        const QString where = QStringLiteral("%1 kumi %2 keta %3 n %4")
-                                  .arg(g.name)
-                                  .arg(p.kumi)
-                                  .arg(p.keta)
-                                  .arg(p.n);
+        const QString where =
+            QStringLiteral("%1 kumi %2 keta %3 n %4").arg(g.name).arg(p.kumi).arg(p.keta).arg(p.n);
         const QByteArray w = where.toUtf8();
         QVERIFY2(p.n >= static_cast<long long>(e.lo) * e.step &&
                      p.n <= static_cast<long long>(e.hi) * e.step && p.n % e.step == 0,
@@ -687,10 +688,14 @@ private slots:
         QTest::addColumn<int>("kumi");
         QTest::addColumn<int>("keta");
         QTest::addColumn<bool>("kumiFirst");
-        QTest::newRow("length") << "length" << "mondainagasa" << 8 << 10 << false;
-        QTest::newRow("weight") << "weight" << "mondaiomosa" << 6 << 10 << true;
-        QTest::newRow("area") << "area" << "mondaihirosa" << 12 << 12 << false;
-        QTest::newRow("volume") << "volume" << "mondaikasa" << 14 << 12 << false;
+        QTest::newRow("length") << "length"
+                                << "mondainagasa" << 8 << 10 << false;
+        QTest::newRow("weight") << "weight"
+                                << "mondaiomosa" << 6 << 10 << true;
+        QTest::newRow("area") << "area"
+                              << "mondaihirosa" << 12 << 12 << false;
+        QTest::newRow("volume") << "volume"
+                                << "mondaikasa" << 14 << 12 << false;
     }
     void tableShapes() {
         QFETCH(QString, name);
@@ -864,11 +869,12 @@ private slots:
         QTest::addColumn<int>("keta");
         QTest::addColumn<QString>("hint1");
         QTest::addColumn<QString>("hint2");
-        QTest::newRow("立法方 kept") << "volume" << 11 << 2 << "１立方ｃｍは０．０００００１立方ｍだよ"
-                                   << "１００立法方ｃｍは０．０００１立方ｍだよ";
-        QTest::newRow("立方 in class 8") << "volume" << 11 << 8
-                                        << "１立方ｃｍは０．０００００１立方ｍだよ"
-                                        << "１００立方ｃｍは０．０００１立方ｍだよ";
+        QTest::newRow("立法方 kept")
+            << "volume" << 11 << 2 << "１立方ｃｍは０．０００００１立方ｍだよ"
+            << "１００立法方ｃｍは０．０００１立方ｍだよ";
+        QTest::newRow("立方 in class 8")
+            << "volume" << 11 << 8 << "１立方ｃｍは０．０００００１立方ｍだよ"
+            << "１００立方ｃｍは０．０００１立方ｍだよ";
         QTest::newRow("ｋＬ and ＫＬ") << "volume" << 9 << 0 << "１立方ｍは１ｋＬだよ"
                                        << "立方ｍとＫＬは、同じ大きさだよ。";
         QTest::newRow("ten litres") << "volume" << 3 << 2 << "１Ｌは０．００１ＫＬだよ"
@@ -941,7 +947,8 @@ private slots:
         QTest::newRow("empty") << "length" << 0 << 0 << 5LL << "" << false;
         QTest::newRow("letters") << "length" << 0 << 0 << 5LL << "cm" << false;
         QTest::newRow("huge") << "length" << 0 << 0 << 5LL << QString(1000, '9') << false;
-        QTest::newRow("beyond single") << "length" << 0 << 0 << 5LL << "1" + QString(60, '0') << false;
+        QTest::newRow("beyond single")
+            << "length" << 0 << 0 << 5LL << "1" + QString(60, '0') << false;
         // (space)7 cmは, m: 0.07
         QTest::newRow("0.07") << "length" << 1 << 0 << 7LL << "0.07" << true;
         QTest::newRow(".07") << "length" << 1 << 0 << 7LL << ".07" << true;

@@ -299,6 +299,15 @@ private slots:
         control<QPushButton>(w, "cmdtasikame")->click();
         QCOMPARE(during, text);
         QCOMPARE(tokuten->palette().color(QPalette::WindowText), rgb);
+        // Drawn so: the word in its colour on white inside a black border.
+        const QImage look = tokuten->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(0, 0, 0));
+        QCOMPARE(look.pixelColor(3, 3), QColor(255, 255, 255));
+        bool inColour = false;
+        for (int y = 0; y < look.height() && !inColour; ++y)
+            for (int x = 0; x < look.width() && !inColour; ++x)
+                inColour = look.pixelColor(x, y) == rgb;
+        QVERIFY(inColour);
         QCOMPARE(marksDuring, QList<int>{0});
         QCOMPARE(PASS::seikaisu, 1);
         QCOMPARE(ts().sounds, QStringList{"seikai.wav"});

@@ -1,9 +1,13 @@
 // Opens a typed-answer drill with the calculation notebook beside it, to be
 // looked at by eye (screenshots):
 //   typed_notebook_demo TOPIC [PROBLEM [UNIT]]   (TOPIC 11..15)
+//   typed_notebook_demo TOPIC --praise SEED
 // PROBLEM and UNIT replace the captions of the problem and unit labels, to
-// look at the longest ones; with them the notebook stays closed.
+// look at the longest ones; with them the notebook stays closed. --praise
+// answers the first problem right after 2.4 seconds, so a picture taken at 3
+// seconds shows the praise (SEED picks the word and colour).
 
+#include "metric/frmmetoru.h"
 #include "metric/register.h"
 #include "notebook/register.h"
 #include "shell/fonts.h"
@@ -11,11 +15,15 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
+#include "shell/seams.h"
+#include "typed/frmhi.h"
 #include "typed/register.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +41,22 @@ int main(int argc, char** argv) {
         m6::Navigator::instance().show(topic == 11 ? m6::screens::frmhi : m6::screens::frmmetoru);
     if (w == nullptr)
         return 1;
+    if (argc > 3 && QByteArray(argv[2]) == "--praise") {
+        m6::seams().setSeed(QString::fromLocal8Bit(argv[3]).toULongLong());
+        QTimer::singleShot(2400, w, [w] {
+            if (auto* hi = qobject_cast<m6::Frmhi*>(w)) {
+                w->findChild<QLineEdit*>(QStringLiteral("txtkotae"))
+                    ->setText(QString::number(hi->kotae1()));
+                w->findChild<QLineEdit*>(QStringLiteral("txtkotae2"))
+                    ->setText(QString::number(hi->kotae2()));
+            } else if (auto* me = qobject_cast<m6::Frmmetoru*>(w)) {
+                w->findChild<QLineEdit*>(QStringLiteral("txtkotae"))
+                    ->setText(m6::metric::answer_text(me->problem()));
+            }
+            w->findChild<QPushButton*>(QStringLiteral("cmdtasikame"))->click();
+        });
+        return app.exec();
+    }
     if (argc > 2) {
         if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblmondai")))
             l->setText(QString::fromLocal8Bit(argv[2]));
