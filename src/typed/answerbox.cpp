@@ -23,9 +23,6 @@ private:
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
-    // The box's own context menu would offer editing commands a pupil does
-    // not need; the drill's menus stay the only menus.
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void AnswerBox::setTypingLimit(int n) {
