@@ -93,8 +93,7 @@ FractionDrill::FractionDrill(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("ミズモ　６年"));
 
-    lblmondaisu_ = make_label(this, QStringLiteral("lblmondaisu"));
-    lblmondaisu_->setFrameShape(QFrame::Box);
+    lblmondaisu_ = make_box_label(this, QStringLiteral("lblmondaisu"));
     lblmondaisu_->setAlignment(Qt::AlignCenter);
     set_colours(lblmondaisu_, Qt::black, QColor(255, 128, 255));
     lblgakusyusya_ = make_label(this, QStringLiteral("lblgakusyusya"));
@@ -201,12 +200,11 @@ FractionDrill::FractionDrill(QWidget* parent)
     pichinto_ = makePanel(this, QStringLiteral("pichinto"), Qt::white, true);
     pichinto_->hide();
 
-    lblmaru_ = make_label(this, QStringLiteral("lblmaru"), QStringLiteral("○"));
-    lblbatu_ = make_label(this, QStringLiteral("lblbatu"), QStringLiteral("×"));
+    lblmaru_ = make_box_label(this, QStringLiteral("lblmaru"), QStringLiteral("○"));
+    lblbatu_ = make_box_label(this, QStringLiteral("lblbatu"), QStringLiteral("×"));
     set_colours(lblmaru_, QColor(255, 0, 0), QColor(255, 192, 192));
     set_colours(lblbatu_, QColor(0, 0, 255), QColor(224, 224, 224));
     for (QLabel* m : {lblmaru_, lblbatu_}) {
-        m->setFrameShape(QFrame::Box);
         m->setAlignment(Qt::AlignCenter);
         m->hide();
     }
@@ -278,6 +276,13 @@ QLabel* FractionDrill::make_label(QWidget* parent, const QString& name, const QS
     return l;
 }
 
+QLabel* FractionDrill::make_box_label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new BoxLabel(parent);
+    l->setObjectName(name);
+    l->setText(text);
+    return l;
+}
+
 Bar* FractionDrill::make_bar(QWidget* parent, const QString& name) {
     auto* b = new Bar(parent);
     b->setObjectName(name);
@@ -310,7 +315,11 @@ void FractionDrill::set_fitted_text(QLabel* label, const QString& text) {
 
 void FractionDrill::set_colours(QWidget* w, const QColor& text, const QColor& back) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
+    // Set for the enabled states only, so a disabled control keeps the
+    // greyed text of the style.
+    pal.setColor(QPalette::Active, QPalette::Text, text);
+    pal.setColor(QPalette::Inactive, QPalette::Text, text);
+    w->setForegroundRole(QPalette::Text);
     if (back.isValid()) {
         pal.setColor(QPalette::Window, back);
         w->setAutoFillBackground(true);
@@ -322,7 +331,7 @@ QColor FractionDrill::normal_colour() const {
     return label1_->palette().color(QPalette::Window);
 }
 QColor FractionDrill::highlight_colour() const {
-    return label1_->palette().color(QPalette::WindowText);
+    return label1_->palette().color(label1_->foregroundRole());
 }
 
 int FractionDrill::operand_value(int k) const {

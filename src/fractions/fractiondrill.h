@@ -77,6 +77,8 @@ protected:
 
     // --- shared helpers -----------------------------------------------
     QLabel* make_label(QWidget* parent, const QString& name, const QString& text = QString());
+    // A label inside a single black border, whatever colour its text has.
+    QLabel* make_box_label(QWidget* parent, const QString& name, const QString& text = QString());
     Bar* make_bar(QWidget* parent, const QString& name);
     // A design line from (x1, y) to (x2, y), scaled but not rounded.
     void place_bar(Bar* bar, double x1, double y, double x2, int width = 3);

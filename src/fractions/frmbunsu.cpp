@@ -27,9 +27,8 @@ Frmbunsu::Frmbunsu(QWidget* parent) : FractionDrill(parent) {
     pictokuten_ = new QWidget(this);
     pictokuten_->setObjectName(QStringLiteral("pictokuten"));
     for (int i = 0; i < 10; ++i) {
-        QLabel* cell = make_label(pictokuten_, QStringLiteral("lblten(%1)").arg(i),
-                                  QStringLiteral("%1　点").arg(10 * (i + 1)));
-        cell->setFrameShape(QFrame::Box);
+        QLabel* cell = make_box_label(pictokuten_, QStringLiteral("lblten(%1)").arg(i),
+                                      QStringLiteral("%1　点").arg(10 * (i + 1)));
         cell->setAlignment(Qt::AlignCenter);
         set_colours(cell, Qt::white, QColor(255, 0, 0));
         cell->hide();

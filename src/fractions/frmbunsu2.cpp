@@ -40,8 +40,7 @@ Frmbunsu2::Frmbunsu2(QWidget* parent) : FractionDrill(parent) {
     Line3_ = make_bar(this, QStringLiteral("Line3"));
     Line5_ = make_bar(this, QStringLiteral("Line5"));
 
-    lbltokuten_ = make_label(this, QStringLiteral("lbltokuten"), QStringLiteral("得点"));
-    lbltokuten_->setFrameShape(QFrame::Box);
+    lbltokuten_ = make_box_label(this, QStringLiteral("lbltokuten"), QStringLiteral("得点"));
     lbltokuten_->setAlignment(Qt::AlignCenter);
     set_colours(lbltokuten_, kRed, QColor(255, 255, 0));
 

@@ -40,8 +40,15 @@ inline bool shown(QWidget* w, const QString& name) {
 inline QColor back(QWidget* w, const QString& name) {
     return control(w, name)->palette().color(QPalette::Window);
 }
+// The colour a control's text is drawn in.
 inline QColor fore(QWidget* w, const QString& name) {
-    return control(w, name)->palette().color(QPalette::WindowText);
+    QWidget* c = control(w, name);
+    return c->palette().color(c->foregroundRole());
+}
+// The colour of a control's single border, as drawn.
+inline QColor border(QWidget* w, const QString& name) {
+    const QImage img = control(w, name)->grab().toImage();
+    return img.pixelColor(0, img.height() / 2);
 }
 
 // The world of one drill test: private data, test seams, the fraction

@@ -11,6 +11,7 @@
 #include <cmath>
 
 using m6test::back;
+using m6test::border;
 using m6test::control;
 using m6test::DrillWorld;
 using m6test::fore;
@@ -209,6 +210,10 @@ private slots:
         QCOMPARE(text(d, "lblbatu"), QStringLiteral("×"));
         QCOMPARE(fore(d, "lblbatu"), QColor(0, 0, 255));
         QCOMPARE(back(d, "lblbatu"), QColor(224, 224, 224));
+        // Borders stay black whatever colour the text has.
+        for (const char* bordered :
+             {"lblmaru", "lblbatu", "lblten(0)", "lblmondaisu", "lblkotae(0)"})
+            QCOMPARE(border(d, bordered), QColor(Qt::black));
         QCOMPARE(back(d, "lblten(3)"), QColor(255, 0, 0));
         QCOMPARE(back(d, "pichajime"), QColor(0, 255, 0));
         QCOMPARE(fore(d, "lblotoari"), QColor(255, 0, 0));

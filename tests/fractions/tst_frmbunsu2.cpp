@@ -8,6 +8,7 @@
 #include <QSet>
 
 using m6test::back;
+using m6test::border;
 using m6test::control;
 using m6test::DrillWorld;
 using m6test::fore;
@@ -137,6 +138,7 @@ private slots:
         QCOMPARE(back(d, "lbltokuten"), QColor(255, 255, 0));
         QCOMPARE(fore(d, "lbltokuten"), QColor(255, 0, 0));
         QCOMPARE(control<QLabel>(d, "lbltokuten")->frameShape(), QFrame::Box);
+        QCOMPARE(border(d, "lbltokuten"), QColor(Qt::black));
         QCOMPARE(fore(d, "lblhinto(0)"), QColor(0, 0, 255));
         QCOMPARE(fore(d, "lblhinto(3)"), QColor(0, 128, 0));
         QCOMPARE(fore(d, "lblhinto(4)"), QColor(255, 0, 0));
