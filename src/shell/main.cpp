@@ -3,19 +3,10 @@
 #include "shell/cli.h"
 #include "shell/fonts.h"
 #include "shell/frmhyosi.h"
-#include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
-#include "shell/screens.h"
 #include "shell/seams.h"
-
-#include "areas/register.h"
-#include "fractions/register.h"
-#include "learners/register.h"
-#include "metric/register.h"
-#include "notebook/register.h"
-#include "results/register.h"
-#include "typed/register.h"
+#include "shell/wiring.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -27,27 +18,6 @@ static QElapsedTimer T;
 #define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed() / 1000)
 
 namespace {
-
-void register_all() {
-    m6::Navigator& nav = m6::Navigator::instance();
-    nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
-    // Topic index -> the screen that serves it, as the menu lists them.
-    for (int i = 0; i <= 7; ++i)
-        nav.setTopicScreen(i, m6::screens::frmbunsu);
-    nav.setTopicScreen(8, m6::screens::frmbunsu2);
-    nav.setTopicScreen(9, m6::screens::frmbunsu2);
-    nav.setTopicScreen(10, m6::screens::frmhi);
-    for (int i = 11; i <= 14; ++i)
-        nav.setTopicScreen(i, m6::screens::frmmetoru);
-    nav.setTopicScreen(15, m6::screens::frmhajime);
-    m6::register_notebook();
-    m6::register_fractions();
-    m6::register_typed();
-    m6::register_metric();
-    m6::register_areas();
-    m6::register_learners();
-    m6::register_results();
-}
 
 int runCommand(const m6::cli::Options& o, int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -65,7 +35,7 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     T.start();
-    register_all();
+    m6::wire_program();
 
     QStringList args;
     for (int i = 1; i < argc; ++i)

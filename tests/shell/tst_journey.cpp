@@ -1,0 +1,156 @@
+// Whole journeys through the wired program, as a pupil makes them: from the
+// menu through a drill to the score screen, and into the results book.
+
+#include "results/kekkafile.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "shell/wiring.h"
+#include "support/testenv.h"
+#include "support/testseams.h"
+#include "typed/frmhi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+class TstJourney : public QObject {
+    Q_OBJECT
+    m6test::TestEnv env;
+    std::unique_ptr<m6test::ScopedSeams> seams;
+
+    static QWidget* window(const QString& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    template <typename T> static T* control(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        if (c == nullptr)
+            qFatal("no control %s", name);
+        return c;
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Starts menu entry `index` with the menu's own list and start button.
+    static void startFromMenu(int index) {
+        QWidget* menu = window(m6::screens::frmhyosi);
+        QVERIFY(menu != nullptr);
+        control<QListWidget>(menu, "List1")->setCurrentRow(index);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdok"), Qt::LeftButton);
+        settle();
+    }
+    // Answers the ten ratio problems, `right` of them first right.
+    static void playRatio(int right) {
+        for (int i = 0; i < 10; ++i) {
+            auto* drill = qobject_cast<m6::Frmhi*>(window(m6::screens::frmhi));
+            QVERIFY(drill != nullptr);
+            control<QLineEdit>(drill, "txtkotae")->setText(QString::number(drill->kotae1()));
+            control<QLineEdit>(drill, "txtkotae2")
+                ->setText(QString::number(drill->kotae2() + (i < right ? 0 : 1)));
+            control<QPushButton>(drill, "cmdtasikame")->click();
+            settle();
+        }
+    }
+    QList<m6::results::Record> book(const QString& file) {
+        const auto loaded = m6::results::read_kekka_file(m6::paths::data(file));
+        return loaded.records;
+    }
+
+private slots:
+    void init() {
+        env.reset();
+        m6::paths::create_initial_files(env.dataDir());
+        seams = std::make_unique<m6test::ScopedSeams>();
+        m6::wire_program();
+    }
+    void cleanup() {
+        m6test::close_all_windows();
+        seams.reset();
+    }
+
+    void drillToTheBookAndRepeat() {
+        PASS::seiseki_siyou = true;
+        m6::Navigator::instance().show(m6::screens::frmhyosi);
+        startFromMenu(10); // 11.比を簡単にする。
+        QVERIFY(window(m6::screens::frmhyosi) == nullptr);
+        playRatio(7);
+
+        QWidget* score = window(m6::screens::frmtokuten);
+        QVERIFY(score != nullptr);
+        QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("70"));
+        QVERIFY(window(m6::screens::frmhi) == nullptr);
+        auto records = book("s6seiseki.dat");
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0][3], QStringLiteral("11.比を簡単にする。"));
+        QCOMPARE(records[0][4], QStringLiteral("70点"));
+        QCOMPARE(records[0][1], QStringLiteral("26/12/12"));
+
+        // The same topic again: the repeated drill is stored too.
+        QTest::mouseClick(control<QPushButton>(score, "Command1"), Qt::LeftButton);
+        settle();
+        playRatio(10);
+        score = window(m6::screens::frmtokuten);
+        QVERIFY(score != nullptr);
+        QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("100"));
+        records = book("s6seiseki.dat");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1][4], QStringLiteral("100点"));
+
+        // Back to a fresh menu; viewing the book from there stores nothing.
+        QTest::mouseClick(control<QPushButton>(score, "Command2"), Qt::LeftButton);
+        settle();
+        QWidget* menu = window(m6::screens::frmhyosi);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(PASS::kaisi, false);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdseiseki"), Qt::LeftButton);
+        settle();
+        QVERIFY(window(m6::screens::frmkekka) != nullptr);
+        QCOMPARE(book("s6seiseki.dat").size(), 2);
+    }
+
+    void bookOffStoresNothing() {
+        m6::Navigator::instance().show(m6::screens::frmhyosi);
+        startFromMenu(10);
+        playRatio(3);
+        QWidget* score = window(m6::screens::frmtokuten);
+        QVERIFY(score != nullptr);
+        QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("30"));
+        QVERIFY(!control<QPushButton>(score, "cmdkekka")->isVisible());
+        QCOMPARE(book("s6seiseki.dat").size(), 0);
+    }
+
+    void everyTopicOpensItsScreen_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("screen");
+        const char* screens[16] = {"frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
+                                   "frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
+                                   "frmbunsu2", "frmbunsu2", "frmhi",     "frmmetoru",
+                                   "frmmetoru", "frmmetoru", "frmmetoru", "frmhajime"};
+        for (int i = 0; i < 16; ++i)
+            QTest::addRow("%d", i + 1) << i << QString::fromLatin1(screens[i]);
+    }
+    void everyTopicOpensItsScreen() {
+        QFETCH(int, index);
+        QFETCH(QString, screen);
+        m6::Navigator::instance().show(m6::screens::frmhyosi);
+        startFromMenu(index);
+        QVERIFY2(window(screen) != nullptr, qPrintable(screen));
+        QVERIFY(window(m6::screens::frmhyosi) == nullptr);
+        // The fraction drills load their problems when the opening wait ends.
+        (*seams)->fireTimers();
+        QVERIFY(window(screen) != nullptr);
+        QVERIFY((*seams)->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstJourney)
+#include "tst_journey.moc"
