@@ -2,6 +2,7 @@
 
 #include "fractions/drillwidgets.h"
 #include "shell/fonts.h"
+#include "shell/keypreview.h"
 #include "shell/navigator.h"
 #include "shell/numtext.h"
 #include "shell/pass.h"
@@ -574,16 +575,8 @@ void FractionDrill::next_box() {
 }
 
 bool FractionDrill::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr || w->window() != this)
-        return false;
-    // A key is offered to the focused control first and then to its
-    // parents; only the first offer counts.
-    if (w != QApplication::focusWidget() && w != this)
-        return false;
-    return key_down(static_cast<QKeyEvent*>(event)->key());
+    QKeyEvent* ke = previewed_key(this, watched, event);
+    return ke != nullptr && key_down(ke->key());
 }
 
 bool FractionDrill::key_down(int key) {

@@ -1,6 +1,7 @@
 #include "shell/frmhyosi.h"
 
 #include "shell/fonts.h"
+#include "shell/keypreview.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
@@ -246,16 +247,9 @@ void Frmhyosi::key_down(int key) {
 }
 
 bool Frmhyosi::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    QKeyEvent* ke = previewed_key(this, watched, event);
+    if (ke == nullptr)
         return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr || w->window() != this)
-        return false;
-    // Each key reaches the application filter once per widget it is offered
-    // to; only the first offer (to the focused widget) counts.
-    if (w != QApplication::focusWidget() && w != this)
-        return false;
-    auto* ke = static_cast<QKeyEvent*>(event);
     key_down(ke->key());
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
