@@ -8,6 +8,7 @@
 #include "shell/picture.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,17 +40,6 @@ protected:
 private:
     QPixmap picture_;
 };
-
-QString faceStyle(const QColor& c) {
-    // Option buttons drawn as buttons: a chosen one stays pressed in. Black
-    // captions, except on the one face too dark to read them (the blue).
-    const bool dark = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 80;
-    return QStringLiteral("QPushButton{background-color:%1;color:%2;"
-                          "border:2px outset rgb(160,160,160);}"
-                          "QPushButton:pressed,QPushButton:checked{border:3px inset "
-                          "rgb(96,96,96);padding-top:3px;padding-left:3px;}")
-        .arg(c.name(), dark ? QStringLiteral("white") : QStringLiteral("black"));
-}
 
 } // namespace
 
@@ -104,7 +94,7 @@ Frmhajime::Frmhajime(QWidget* parent) : QMainWindow(parent) {
 
     cmdok_ = new QPushButton(form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
-    cmdok_->setStyleSheet(faceStyle(QColor(0, 255, 0)));
+    colour_button(cmdok_, QColor(0, 255, 0));
     cmdok_->setDefault(true);
     connect(cmdok_, &QPushButton::clicked, this, [this] { cmdok_Click(); });
 
@@ -113,7 +103,7 @@ Frmhajime::Frmhajime(QWidget* parent) : QMainWindow(parent) {
         op1_[i]->setObjectName(QStringLiteral("op1(%1)").arg(i));
         op1_[i]->setCheckable(true);
         op1_[i]->setAutoExclusive(true);
-        op1_[i]->setStyleSheet(faceStyle(op1_colour(i)));
+        colour_button(op1_[i], op1_colour(i));
         connect(op1_[i], &QPushButton::toggled, this, [i](bool on) {
             if (on)
                 PASS::tani = static_cast<qint16>(i + 1);

@@ -28,17 +28,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
-BoxLabel::BoxLabel(QWidget* parent) : QLabel(parent) {
-    setFrameShape(QFrame::Box);
-}
-
-void BoxLabel::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 Bar::Bar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

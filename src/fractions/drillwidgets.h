@@ -31,17 +31,6 @@ private:
     bool pressed_ = false;
 };
 
-// A label with a single border that stays black whatever colour the text
-// has (a plain frame would take the text's colour).
-class BoxLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit BoxLabel(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
 // A fraction bar: a straight line between two points of its container,
 // given in the container's pixels (not rounded) and a width in pixels.
 class Bar : public QWidget {

@@ -1,6 +1,7 @@
 #include "fractions/fractiondrill.h"
 
 #include "fractions/drillwidgets.h"
+#include "shell/boxlabel.h"
 #include "shell/fonts.h"
 #include "shell/keypreview.h"
 #include "shell/navigator.h"
@@ -11,6 +12,7 @@
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,13 +64,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
                         const QColor& back) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Button, back);
-    b->setPalette(pal);
-    b->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:black;border:2px outset "
-                                    "rgb(160,160,160);padding:0px;}"
-                                    "QPushButton:pressed{border:2px inset rgb(160,160,160);}")
-                         .arg(back.name()));
+    colour_button(b, back);
     // Only "たしかめる" takes the focus, so Enter always judges.
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -306,11 +302,7 @@ void FractionDrill::set_fitted_text(QLabel* label, const QString& text) {
     QFont f = label->property(kDesignFontProperty).value<QFont>();
     if (label->property(kDesignFontProperty).isNull())
         f = label->font();
-    const int room = label->contentsRect().width() - 2;
-    const int need = QFontMetrics(f).horizontalAdvance(text);
-    if (need > room && room > 0 && f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * room / need);
-    label->setFont(f);
+    label->setFont(fit_font(f, text, label->contentsRect().width() - 2));
     label->setText(text);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,14 +23,6 @@
 namespace m6 {
 
 namespace {
-QString buttonStyle(const char* rgb) {
-    return QStringLiteral(
-               "QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
-               "QPushButton:pressed,QPushButton:checked{border:2px inset rgb(160,160,160);}"
-               "QPushButton:checked{font-weight:bold;}"
-               "QPushButton:disabled{color:rgb(128,128,128);}")
-        .arg(QLatin1String(rgb));
-}
 
 const QString kTellTeacher = QStringLiteral("先生に知らせてください。");
 const QString kRosterTitle = QStringLiteral("学習者の名簿");
@@ -87,7 +80,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        b->setStyleSheet(buttonStyle("0,255,255"));
+        colour_button(b, QColor(0, 255, 255));
         b->setFont(design_font(kMincho, 12));
         b->setToolTip(tip);
         return b;
@@ -100,7 +93,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
         option("Option3", QStringLiteral("新しい学習者"), QStringLiteral("学習者が新しくなるとき"));
     cmddel_ = new QPushButton(QStringLiteral("学習者を消す"), form);
     cmddel_->setObjectName(QStringLiteral("cmddel"));
-    cmddel_->setStyleSheet(buttonStyle("255,0,255"));
+    colour_button(cmddel_, QColor(255, 0, 255));
     cmddel_->setFont(design_font(kMincho, 12));
     cmddel_->setToolTip(QStringLiteral("学習者を消します。"));
     Text1_ = new QLineEdit(form);
@@ -113,7 +106,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     List1_->hide();
     Command2_ = new QPushButton(QStringLiteral("決定"), form);
     Command2_->setObjectName(QStringLiteral("Command2"));
-    Command2_->setStyleSheet(buttonStyle("0,255,0"));
+    colour_button(Command2_, QColor(0, 255, 0));
     Command2_->setFont(design_font(kMincho, 20.25, true));
     Command2_->setToolTip(QStringLiteral("学習を始めます。"));
 

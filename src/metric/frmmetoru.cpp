@@ -29,7 +29,8 @@ FrameLook metoruLook() {
 
 QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, const QColor& back,
                   QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new BoxLabel(parent);
+    l->setText(text);
     l->setObjectName(name);
     bordered_label(l, fore, back);
     return l;

@@ -7,6 +7,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,13 +32,6 @@ constexpr int kNumberedRows = 101;
 
 const QString kFileTitle = QStringLiteral("成績のファイル");
 const QString kTellTeacher = QStringLiteral("先生に知らせてください。");
-
-QString buttonStyle(const char* rgb) {
-    return QStringLiteral(
-               "QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
-               "QPushButton:pressed{border:2px inset rgb(160,160,160);}")
-        .arg(QLatin1String(rgb));
-}
 
 void tell(QWidget* parent, const QString& text) {
     seams().message(parent, text, kFileTitle, MsgButtons::Ok, MsgIcon::Warning);
@@ -79,10 +73,10 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
     txtnamae_->setObjectName(QStringLiteral("txtnamae"));
     cmdkesu_ = new QPushButton(QStringLiteral("消す"), form);
     cmdkesu_->setObjectName(QStringLiteral("cmdkesu"));
-    cmdkesu_->setStyleSheet(buttonStyle("255,255,0"));
+    colour_button(cmdkesu_, QColor(255, 255, 0));
     cmdok_ = new QPushButton(QStringLiteral("OK"), form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
-    cmdok_->setStyleSheet(buttonStyle("0,255,0"));
+    colour_button(cmdok_, QColor(0, 255, 0));
     cmdok_->setDefault(true);
     for (QWidget* w : {static_cast<QWidget*>(lblnamae_), static_cast<QWidget*>(txtnamae_),
                        static_cast<QWidget*>(cmdkesu_), static_cast<QWidget*>(cmdok_)})

@@ -7,6 +7,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,12 +22,6 @@
 namespace m6 {
 
 namespace {
-QString buttonStyle(const char* rgb) {
-    return QStringLiteral(
-               "QPushButton{background-color:rgb(%1);border:2px outset rgb(160,160,160);}"
-               "QPushButton:pressed{border:2px inset rgb(160,160,160);}")
-        .arg(QLatin1String(rgb));
-}
 
 // Positions are single-precision values set without rounding: each edge
 // falls on the pixel it lies in, so neighbours that touch stay touching.
@@ -78,18 +73,18 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
 
     cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), this);
     cmdkekka_->setObjectName(QStringLiteral("cmdkekka"));
-    cmdkekka_->setStyleSheet(buttonStyle("0,255,255"));
+    colour_button(cmdkekka_, QColor(0, 255, 255));
     cmdkekka_->setFont(design_font(kGothic, 13.5, true));
     cmdkekka_->setDefault(true);
     Command1_ = new QPushButton(QStringLiteral("もういちどする"), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setStyleSheet(buttonStyle("255,255,0"));
+    colour_button(Command1_, QColor(255, 255, 0));
     Command2_ = new QPushButton(QStringLiteral("ちがうもんだいをする"), this);
     Command2_->setObjectName(QStringLiteral("Command2"));
-    Command2_->setStyleSheet(buttonStyle("0,255,0"));
+    colour_button(Command2_, QColor(0, 255, 0));
     Command3_ = new QPushButton(QStringLiteral("おわりにする"), this);
     Command3_->setObjectName(QStringLiteral("Command3"));
-    Command3_->setStyleSheet(buttonStyle("255,0,255"));
+    colour_button(Command3_, QColor(255, 0, 255));
 
     connect(cmdkekka_, &QPushButton::clicked, this, &Frmtokuten::cmdkekka_Click);
     connect(Command1_, &QPushButton::clicked, this, &Frmtokuten::Command1_Click);

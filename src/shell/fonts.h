@@ -19,6 +19,10 @@ QString font_family(const QString& designFace);
 // A font of a design face at `points` (fractions kept), bold or not.
 QFont design_font(const QString& designFace, double points, bool bold = false);
 
+// `f`, made smaller when `text` would not fit in `room` pixels at its size,
+// so a long problem or answer is drawn whole rather than cut off.
+QFont fit_font(QFont f, const QString& text, int room);
+
 // Registers the substitutions and the program's default font.
 void install_fonts();
 

@@ -8,6 +8,7 @@
 #include "shell/picture.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,16 +53,10 @@ QWidget* start_numbered_topic(int number) {
 }
 
 namespace {
-// Colours go through the palette rather than style sheets: the menu is the
-// first window and style sheets cost a good part of its start.
 void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette pal = w->palette();
     pal.setColor(role, c);
     w->setPalette(pal);
-}
-void paintButton(QPushButton* b, const QColor& c) {
-    paint(b, QPalette::Button, c);
-    b->setAutoFillBackground(true);
 }
 } // namespace
 
@@ -103,17 +98,17 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
-    paintButton(cmdok_, QColor(0, 255, 0));
+    colour_button(cmdok_, QColor(0, 255, 0));
     cmdok_->setDefault(true);
 
     cmdgakusyusya_ = new QPushButton(QStringLiteral("学習する人"), form);
     cmdgakusyusya_->setObjectName(QStringLiteral("cmdgakusyusya"));
-    paintButton(cmdgakusyusya_, QColor(255, 255, 255));
+    colour_button(cmdgakusyusya_, QColor(255, 255, 255));
     cmdgakusyusya_->setToolTip(QStringLiteral("学習する人をえらびます。"));
 
     cmdseiseki_ = new QPushButton(QStringLiteral("成績を見る"), form);
     cmdseiseki_->setObjectName(QStringLiteral("cmdseiseki"));
-    paintButton(cmdseiseki_, QColor(255, 255, 0));
+    colour_button(cmdseiseki_, QColor(255, 255, 0));
     cmdseiseki_->setToolTip(QStringLiteral("今までの学習の成績が見られるよ"));
 
     imghyosi_ = new Picture(QStringLiteral("pictures/hyosi.svg"), form);
@@ -128,7 +123,7 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     for (QPushButton* op : {op1_, op2_}) {
         op->setCheckable(true);
         op->setAutoExclusive(true);
-        paintButton(op, QColor(0, 255, 255));
+        colour_button(op, QColor(0, 255, 255));
     }
 
     // Load: the window over the whole screen, then every control placed.

@@ -1,5 +1,7 @@
 #include "typed/frmhi.h"
 
+#include "typed/fitlabel.h"
+
 #include "shell/fonts.h"
 #include "shell/picture.h"
 #include "typed/answerbox.h"

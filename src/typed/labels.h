@@ -9,7 +9,9 @@ class QLabel;
 
 namespace m6 {
 
+class BoxLabel;
+
 void plain_label(QLabel* l, const QColor& text);
-void bordered_label(QLabel* l, const QColor& text, const QColor& back);
+void bordered_label(BoxLabel* l, const QColor& text, const QColor& back);
 
 } // namespace m6

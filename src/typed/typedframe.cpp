@@ -9,6 +9,7 @@
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/style.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
 #include "typed/labels.h"
@@ -30,14 +31,6 @@ namespace m6 {
 namespace {
 
 const char* const kKeyCaptions[10] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "0"};
-
-QString buttonStyle(const char* rgb) {
-    return QStringLiteral("QPushButton{background-color:rgb(%1);color:black;border:2px outset "
-                          "rgb(170,170,170);}"
-                          "QPushButton:pressed{border:2px inset rgb(170,170,170);}"
-                          "QPushButton:focus{border-color:rgb(90,90,90);}")
-        .arg(QLatin1String(rgb));
-}
 
 // The client area of the drill: its colour with its picture stretched over it.
 class Backdrop : public QWidget {
@@ -118,18 +111,18 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
 
     cmdkesu_ = new QPushButton(form_);
     cmdkesu_->setObjectName(QStringLiteral("cmdkesu"));
-    cmdkesu_->setStyleSheet(buttonStyle("0,255,0"));
+    colour_button(cmdkesu_, QColor(0, 255, 0));
     cmdkesu_->setToolTip(QStringLiteral("答えを全部消します"));
     connect(cmdkesu_, &QPushButton::clicked, this, &TypedFrame::cmdkesu_Click);
 
     cmdtasikame_ = new QPushButton(QStringLiteral("たしかめ"), form_);
     cmdtasikame_->setObjectName(QStringLiteral("cmdtasikame"));
-    cmdtasikame_->setStyleSheet(buttonStyle("0,255,255"));
+    colour_button(cmdtasikame_, QColor(0, 255, 255));
     if (!look.tasikameTip.isEmpty())
         cmdtasikame_->setToolTip(look.tasikameTip);
     connect(cmdtasikame_, &QPushButton::clicked, this, &TypedFrame::cmdtasikame_Click);
 
-    lbltokuten_ = new QLabel(form_);
+    lbltokuten_ = new BoxLabel(form_);
     lbltokuten_->setObjectName(QStringLiteral("lbltokuten"));
     bordered_label(lbltokuten_, QColor(255, 0, 255), QColor(255, 255, 255));
     lbltokuten_->hide();
@@ -198,7 +191,7 @@ void TypedFrame::set_form() {
     }
     for (int i = 0; i <= 10; ++i) {
         QPushButton* key = cmd1_[i];
-        key->setStyleSheet(buttonStyle("255,255,0"));
+        colour_button(key, QColor(255, 255, 0));
         key->setFocusPolicy(Qt::TabFocus);
         key->show();
         connect(key, &QPushButton::clicked, this, [this, i] { pad_key(i); });

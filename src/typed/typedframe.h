@@ -22,6 +22,8 @@ class QPushButton;
 namespace m6 {
 
 class AnswerBox;
+class BoxLabel;
+class FitLabel;
 
 // What differs between the screens built on the frame, apart from their own
 // controls.
@@ -83,7 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
     AnswerBox* txtkotae_ = nullptr;
-    QLabel* lblmondai_ = nullptr;
+    FitLabel* lblmondai_ = nullptr;
     QMenuBar* bar_ = nullptr;
 
 private:
@@ -117,7 +119,7 @@ private:
     QVector<QPushButton*> cmd1_;
     QPushButton* cmdkesu_ = nullptr;
     QPushButton* cmdtasikame_ = nullptr;
-    QLabel* lbltokuten_ = nullptr;
+    BoxLabel* lbltokuten_ = nullptr;
     QVector<QLabel*> imgten_;
     QLabel* Label1_ = nullptr;
     QAction* mnutukau_ = nullptr;
