@@ -1,19 +1,12 @@
 #pragma once
-// Helpers for the area explorer's screen tests: finding controls and reading
-// what a drawing area shows on screen.
+// Helpers for the area explorer's screen tests: reading what a drawing area
+// shows on screen.
 
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
 namespace areastest {
-
-template <typename T> T* find(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (c == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 // What the widget shows, as rendered by its own painting.
 inline QImage rendered(QWidget* w) {

@@ -8,6 +8,7 @@
 #include "shell/pass.h"
 #include "shell/picture.h"
 #include "shell/screens.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -19,7 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using areastest::find;
+using m6test::control;
+using m6test::settle;
 
 class TstFrmhajime : public QObject {
     Q_OBJECT
@@ -34,12 +36,11 @@ class TstFrmhajime : public QObject {
             qWarning("chooser not exposed");
         return w;
     }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QPushButton* op(QWidget* w, int i) {
-        return find<QPushButton>(w, QStringLiteral("op1(%1)").arg(i));
+        return control<QPushButton>(w, QStringLiteral("op1(%1)").arg(i));
     }
     QAction* action(QWidget* w, const char* name) {
-        return find<QAction>(w, QString::fromLatin1(name));
+        return control<QAction>(w, QString::fromLatin1(name));
     }
 
 private slots:
@@ -72,13 +73,13 @@ private slots:
         const QRect s = m6::screen_rect();
         QCOMPARE(w->pos(), QPoint(s.x() + (s.width() - 640) / 2, s.y() + (s.height() - 450) / 2));
 
-        auto* label = find<QLabel>(w, "Label1");
+        auto* label = control<QLabel>(w, "Label1");
         QCOMPARE(label->text(), QStringLiteral("学習するところを選んで「学習を始める」をおしてね"));
         QCOMPARE(label->geometry(), QRect(60, 20, 600, 20));
         QCOMPARE(label->font().pointSizeF(), 16.0);
         QVERIFY(label->font().bold());
 
-        auto* ok = find<QPushButton>(w, "cmdok");
+        auto* ok = control<QPushButton>(w, "cmdok");
         QCOMPARE(ok->text(), QStringLiteral("学習を始める"));
         QCOMPARE(ok->geometry(), QRect(200, 270, 200, 50));
         QCOMPARE(ok->font().pointSizeF(), 20.0);
@@ -106,7 +107,7 @@ private slots:
         }
         QCOMPARE(PASS::tani, qint16(3));
 
-        auto* menu = find<QMenu>(w, "mnufile");
+        auto* menu = control<QMenu>(w, "mnufile");
         QCOMPARE(menu->title(), QStringLiteral("えらぶ"));
         QCOMPARE(action(w, "mnumodoru")->text(), QStringLiteral("もどる"));
         QCOMPARE(action(w, "mnuend")->text(), QStringLiteral("おわる"));
@@ -123,14 +124,15 @@ private slots:
             QCOMPARE(img.pixel(8, 15), colours[i]);
             QCOMPARE(img.pixel(img.width() - 8, 15), colours[i]);
         }
-        QCOMPARE(areastest::rendered(find<QPushButton>(w, "cmdok")).pixel(8, 25), qRgb(0, 255, 0));
+        QCOMPARE(areastest::rendered(control<QPushButton>(w, "cmdok")).pixel(8, 25),
+                 qRgb(0, 255, 0));
     }
 
     void drawsItsBackgroundPicture() {
         QVERIFY(!m6::render_picture(QStringLiteral("pictures/areas/hajime.svg"), QSize(640, 425))
                      .isNull());
         auto w = openChooser();
-        auto* client = find<QWidget>(w, "frmhajime_client");
+        auto* client = control<QWidget>(w, "frmhajime_client");
         const QImage img = areastest::rendered(client);
         // Below the start button the form is not plain white.
         const QImage bottom = img.copy(0, 340, img.width(), img.height() - 340);
@@ -157,7 +159,7 @@ private slots:
         QTest::mouseClick(op(w, index), Qt::LeftButton);
         QVERIFY(op(w, index)->isChecked());
         QCOMPARE(int(PASS::tani), index + 1);
-        QTest::mouseClick(find<QPushButton>(w, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdok"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{screen});
         settle();
         QVERIFY(w.isNull());

@@ -9,6 +9,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -23,8 +24,9 @@
 using areastest::countCells;
 using areastest::countColour;
 using areastest::drawnBounds;
-using areastest::find;
 using areastest::inner;
+using m6test::control;
+using m6test::settle;
 
 namespace {
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -47,19 +49,18 @@ class TstVisualiser : public QObject {
             qWarning("visualiser not exposed");
         return w;
     }
-    static QLineEdit* tate(QWidget* w) { return find<QLineEdit>(w, "txttate"); }
-    static QLineEdit* yoko(QWidget* w) { return find<QLineEdit>(w, "txtyoko"); }
+    static QLineEdit* tate(QWidget* w) { return control<QLineEdit>(w, "txttate"); }
+    static QLineEdit* yoko(QWidget* w) { return control<QLineEdit>(w, "txtyoko"); }
     static QString text(QWidget* w, const char* name) {
-        return find<QLabel>(w, QString::fromLatin1(name))->text();
+        return control<QLabel>(w, QString::fromLatin1(name))->text();
     }
-    static QWidget* picmain(QWidget* w) { return find<QWidget>(w, "picmain"); }
+    static QWidget* picmain(QWidget* w) { return control<QWidget>(w, "picmain"); }
     // Types both sides and presses "面積をだす".
     static void press(QWidget* w, const QString& t, const QString& y) {
         tate(w)->setText(t);
         yoko(w)->setText(y);
-        QTest::mouseClick(find<QPushButton>(w, "cmdmenseki"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdmenseki"), Qt::LeftButton);
     }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private slots:
     void init() {
@@ -110,9 +111,9 @@ private slots:
         QCOMPARE(text(w, "Label2"), QStringLiteral("よこ"));
         QCOMPARE(text(w, "label3"), QStringLiteral("面 積 は"));
         QCOMPARE(text(w, "lblhelp"), QStringLiteral("使い方"));
-        QCOMPARE(find<QPushButton>(w, "cmdmenseki")->text(), QStringLiteral("面積をだす"));
-        QCOMPARE(find<QPushButton>(w, "cmdend")->text(), QStringLiteral("おわり"));
-        QCOMPARE(find<QPushButton>(w, "cmdmodoru")->text(), QStringLiteral("もどる"));
+        QCOMPARE(control<QPushButton>(w, "cmdmenseki")->text(), QStringLiteral("面積をだす"));
+        QCOMPARE(control<QPushButton>(w, "cmdend")->text(), QStringLiteral("おわり"));
+        QCOMPARE(control<QPushButton>(w, "cmdmodoru")->text(), QStringLiteral("もどる"));
         QVERIFY(tate(w)->text().isEmpty());
         QVERIFY(yoko(w)->text().isEmpty());
         QVERIFY(text(w, "lblkotae1").isEmpty());
@@ -121,8 +122,8 @@ private slots:
         const QStringList yokoCaptions = m6::areas::yoko_captions(p);
         const QStringList tateCaptions = m6::areas::tate_captions(p);
         for (int i = 0; i <= 10; ++i) {
-            auto* ly = find<QLabel>(w, QStringLiteral("lblyoko(%1)").arg(i));
-            auto* lt = find<QLabel>(w, QStringLiteral("lbltate(%1)").arg(i));
+            auto* ly = control<QLabel>(w, QStringLiteral("lblyoko(%1)").arg(i));
+            auto* lt = control<QLabel>(w, QStringLiteral("lbltate(%1)").arg(i));
             QCOMPARE(ly->text(), yokoCaptions.at(i));
             QCOMPARE(lt->text(), tateCaptions.at(i));
             QCOMPARE(ly->geometry(), QRect(40 * i + 20, 0, 40, 20));
@@ -133,8 +134,8 @@ private slots:
         }
 
         QCOMPARE(picmain(w)->geometry(), QRect(40, 40, 401, 401));
-        QCOMPARE(find<QWidget>(w, "pictool")->geometry(), QRect(441, 40, 200, 440));
-        QCOMPARE(find<QWidget>(w, "lblkotae2")->geometry(), QRect(20, 240, 160, 30));
+        QCOMPARE(control<QWidget>(w, "pictool")->geometry(), QRect(441, 40, 200, 440));
+        QCOMPARE(control<QWidget>(w, "lblkotae2")->geometry(), QRect(20, 240, 160, 30));
 
         // The screen's colour around the rulers and on the panel; the drawing
         // area starts white.
@@ -147,11 +148,11 @@ private slots:
         QCOMPARE(screenImg.pixel(441 + 15, 40 + 275), qRgb(0, 255, 255));
         QCOMPARE(screenImg.pixel(441 + 10, 40 + 275), kBlack);
         // Long ticks every 40 pixels; short ones every 4 on the finer scales.
-        const QImage ruler = areastest::rendered(find<QWidget>(w, "picyoko"));
+        const QImage ruler = areastest::rendered(control<QWidget>(w, "picyoko"));
         QCOMPARE(ruler.pixel(40, 2), kBlack);
         QCOMPARE(ruler.pixel(4, 2), colour.rgb());
         QCOMPARE(ruler.pixel(4, 15), fineTicks ? kBlack : colour.rgb());
-        const QImage side = areastest::rendered(find<QWidget>(w, "pictate"));
+        const QImage side = areastest::rendered(control<QWidget>(w, "pictate"));
         QCOMPARE(side.pixel(2, 80), kBlack);
         QCOMPARE(side.pixel(15, 8), fineTicks ? kBlack : colour.rgb());
     }
@@ -435,7 +436,7 @@ private slots:
 
     void helpExplainsTheSteps() {
         auto w = open(2);
-        QTest::mouseClick(find<QLabel>(w, "lblhelp"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(w, "lblhelp"), Qt::LeftButton);
         QCOMPARE((*seams)->messages.size(), 1);
         QCOMPARE((*seams)->messages.first().title, QStringLiteral("使い方"));
         QCOMPARE((*seams)->messages.first().buttons, m6::MsgButtons::Ok);
@@ -446,7 +447,7 @@ private slots:
     void backShowsAFreshChooser() {
         auto w = open(7);
         press(w, QStringLiteral("50"), QStringLiteral("50"));
-        QTest::mouseClick(find<QPushButton>(w, "cmdmodoru"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdmodoru"), Qt::LeftButton);
         settle();
         QVERIFY(w.isNull());
         QWidget* chooser = nullptr;
@@ -454,15 +455,15 @@ private slots:
             if (top->objectName() == m6::screens::frmhajime && top->isVisible())
                 chooser = top;
         QVERIFY(chooser != nullptr);
-        QVERIFY(find<QPushButton>(chooser, "op1(2)")->isChecked());
+        QVERIFY(control<QPushButton>(chooser, "op1(2)")->isChecked());
         QCOMPARE(PASS::tani, qint16(3));
     }
 
     void chooserAndBackKeepThePair() {
         // The chooser's choice reaches the screen it opens.
         QWidget* chooser = m6::Navigator::instance().show(m6::screens::frmhajime);
-        QTest::mouseClick(find<QPushButton>(chooser, "op1(7)"), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>(chooser, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(chooser, "op1(7)"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(chooser, "cmdok"), Qt::LeftButton);
         settle();
         QWidget* v = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -479,7 +480,8 @@ private slots:
         QWidget* chooser = m6::Navigator::instance().show(m6::screens::frmhajime);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));
         bool stillRunning = false;
-        QTimer::singleShot(0, chooser, [chooser] { find<QPushButton>(chooser, "cmdok")->click(); });
+        QTimer::singleShot(0, chooser,
+                           [chooser] { control<QPushButton>(chooser, "cmdok")->click(); });
         QTimer::singleShot(300, qApp, [&stillRunning] {
             stillRunning = true;
             QCoreApplication::quit();
@@ -493,7 +495,7 @@ private slots:
 
     void endQuitsAtOnce() {
         auto w = open(5);
-        QTest::mouseClick(find<QPushButton>(w, "cmdend"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdend"), Qt::LeftButton);
         QCOMPARE((*seams)->quits, 1);
         QVERIFY((*seams)->messages.isEmpty());
         QVERIFY(shown.isEmpty());
@@ -502,7 +504,7 @@ private slots:
     void leavingBackButtonReturnsToTheFirstBox() {
         auto w = open(4);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        auto* back = find<QPushButton>(w, "cmdmodoru");
+        auto* back = control<QPushButton>(w, "cmdmodoru");
         back->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), back);
         QTest::keyClick(back, Qt::Key_Tab);

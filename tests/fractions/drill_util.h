@@ -9,6 +9,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -23,13 +24,6 @@
 #include <memory>
 
 namespace m6test {
-
-template <typename T = QWidget> T* control(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (c == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 inline QString text(QWidget* w, const QString& name) {
     return control<QLabel>(w, name)->text();

@@ -11,6 +11,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "support/results_util.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -22,6 +23,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+using m6test::control;
+using m6test::settle;
 
 using m6::MsgResult;
 
@@ -35,14 +39,6 @@ class TstFrmsiyousya : public QObject {
     QString roster() const { return file(QStringLiteral("s6siyou.dat")); }
     QString own(const QString& name) const { return file(QStringLiteral("s6%1.dat").arg(name)); }
     QString shared() const { return file(QStringLiteral("s6seiseki.dat")); }
-
-    template <typename T> static T* find(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The roster and a personal book for each name, as the chooser leaves them.
     void learners(const QStringList& names) {
@@ -63,7 +59,7 @@ class TstFrmsiyousya : public QObject {
         return w;
     }
     static QStringList listed(QWidget* w) {
-        auto* list = find<QListWidget>(w, "List1");
+        auto* list = control<QListWidget>(w, "List1");
         QStringList out;
         for (int i = 0; i < list->count(); ++i)
             out << list->item(i)->text();
@@ -71,10 +67,10 @@ class TstFrmsiyousya : public QObject {
     }
     // Chooses "新しい学習者", types the name and presses 決定.
     void addNew(QWidget* w, const QString& name) {
-        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Option3"), Qt::LeftButton);
         // Put in whole, as a paste would: some characters cannot be typed.
-        find<QLineEdit>(w, "Text1")->setText(name);
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        control<QLineEdit>(w, "Text1")->setText(name);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
     }
 
 private slots:
@@ -104,21 +100,21 @@ private slots:
         PASS::kojin = true;
         auto w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("学習者を決めよう"));
-        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
-        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
-        QVERIFY(find<QPushButton>(w, "Option3")->isVisible());
-        QVERIFY(!find<QPushButton>(w, "cmddel")->isVisible());
-        QVERIFY(!find<QAction>(w, "mnuallclear")->isEnabled());
-        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
-        QVERIFY(!find<QLineEdit>(w, "Text1")->isVisible());
-        QVERIFY(find<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Option1")->isChecked());
+        QVERIFY(!control<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Option3")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "cmddel")->isVisible());
+        QVERIFY(!control<QAction>(w, "mnuallclear")->isEnabled());
+        QVERIFY(!control<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!control<QLineEdit>(w, "Text1")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(w->sentaku(), qint16(0));
         QCOMPARE(PASS::namae, QString());
         QCOMPARE(PASS::kojin, false);
-        QCOMPARE(find<QPushButton>(w, "Option1")->geometry(), QRect(16, 8, 137, 33));
-        QCOMPARE(find<QPushButton>(w, "Command2")->geometry(), QRect(264, 104, 153, 105));
+        QCOMPARE(control<QPushButton>(w, "Option1")->geometry(), QRect(16, 8, 137, 33));
+        QCOMPARE(control<QPushButton>(w, "Command2")->geometry(), QRect(264, 104, 153, 105));
         // Everyone together: 決定 closes with no name.
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
         QVERIFY(w.isNull());
         QCOMPARE(PASS::namae, QString());
@@ -129,12 +125,12 @@ private slots:
     void rosterOpensOnTheFirstName() {
         learners({"はなこ", "Taro", "じろう"});
         auto w = open();
-        QVERIFY(find<QPushButton>(w, "Option2")->isChecked());
-        QVERIFY(find<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Option2")->isChecked());
+        QVERIFY(control<QListWidget>(w, "List1")->isVisible());
         QCOMPARE(listed(w), QStringList({"はなこ", "Taro", "じろう"}));
-        QCOMPARE(find<QListWidget>(w, "List1")->currentRow(), 0);
-        QVERIFY(find<QPushButton>(w, "cmddel")->isEnabled());
-        QVERIFY(find<QAction>(w, "mnuallclear")->isEnabled());
+        QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), 0);
+        QVERIFY(control<QPushButton>(w, "cmddel")->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuallclear")->isEnabled());
         QCOMPARE(w->sentaku(), qint16(1));
         QCOMPARE(PASS::kojin, true);
         QCOMPARE(PASS::namae, QString()); // nobody until 決定
@@ -143,8 +139,8 @@ private slots:
     void choosing() {
         learners({"はなこ", "Taro"});
         auto w = open();
-        find<QListWidget>(w, "List1")->setCurrentRow(1);
-        find<QAction>(w, "mnugakusyu")->trigger(); // "学習をする" is 決定 too
+        control<QListWidget>(w, "List1")->setCurrentRow(1);
+        control<QAction>(w, "mnugakusyu")->trigger(); // "学習をする" is 決定 too
         settle();
         QVERIFY(w.isNull());
         QCOMPARE(PASS::namae, QStringLiteral("Taro"));
@@ -163,10 +159,10 @@ private slots:
         m6test::close_all_windows();
         w = open();
         QCOMPARE(PASS::namae, QString());
-        QTest::mouseClick(find<QPushButton>(w, "Option1"), Qt::LeftButton);
-        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
-        QVERIFY(!find<QPushButton>(w, "cmddel")->isEnabled());
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Option1"), Qt::LeftButton);
+        QVERIFY(!control<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "cmddel")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QCOMPARE(PASS::kojin, false);
         QCOMPARE(PASS::namae, QString());
     }
@@ -186,16 +182,16 @@ private slots:
         learners({"Taro"});
         const QByteArray sharedBefore = m6test::readBytes(shared());
         auto w = open();
-        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
-        auto* text = find<QLineEdit>(w, "Text1");
+        QTest::mouseClick(control<QPushButton>(w, "Option3"), Qt::LeftButton);
+        auto* text = control<QLineEdit>(w, "Text1");
         QVERIFY(text->isVisible());
         QVERIFY(text->hasFocus());
-        QVERIFY(!find<QPushButton>(w, "Command2")->isEnabled());
-        QVERIFY(!find<QPushButton>(w, "cmddel")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "cmddel")->isEnabled());
         QCOMPARE(w->sentaku(), qint16(2));
         m6test::typeText(text, QStringLiteral("はなこ"));
-        QVERIFY(find<QPushButton>(w, "Command2")->isEnabled());
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
         QVERIFY(w.isNull());
         QCOMPARE(m6test::readBytes(own("はなこ")), QByteArray(" 0 \r\n"));
@@ -229,8 +225,8 @@ private slots:
         QCOMPARE(s().lastMessage(), QStringLiteral("同じ名前はだめです。"));
         QCOMPARE(s().messages.last().title, QStringLiteral("名前を変える。"));
         QVERIFY(w);
-        QCOMPARE(find<QLineEdit>(w, "Text1")->text(), QString());
-        QVERIFY(!find<QPushButton>(w, "Command2")->isEnabled());
+        QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QString());
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(PASS::namae, QString());
         QCOMPARE(m6test::filesIn(env.dataDir()), filesBefore);
         QCOMPARE(m6test::readBytes(roster()), rosterBefore);
@@ -286,11 +282,11 @@ private slots:
 
     void emptyNewNameStaysOpenQuietly() {
         auto w = open();
-        QTest::mouseClick(find<QPushButton>(w, "Option3"), Qt::LeftButton);
-        find<QAction>(w, "mnugakusyu")->trigger();
-        m6test::typeText(find<QLineEdit>(w, "Text1"), QStringLiteral("a"));
-        find<QLineEdit>(w, "Text1")->clear();
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Option3"), Qt::LeftButton);
+        control<QAction>(w, "mnugakusyu")->trigger();
+        m6test::typeText(control<QLineEdit>(w, "Text1"), QStringLiteral("a"));
+        control<QLineEdit>(w, "Text1")->clear();
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(w);
         QCOMPARE(s().messages.size(), 0);
         QVERIFY(!QFileInfo::exists(roster()));
@@ -324,9 +320,9 @@ private slots:
         learners({"a", "b", "c"});
         const QByteArray sharedBefore = m6test::readBytes(shared());
         auto w = open();
-        find<QListWidget>(w, "List1")->setCurrentRow(1);
+        control<QListWidget>(w, "List1")->setCurrentRow(1);
         s().answers.enqueue(MsgResult::No);
-        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
         QCOMPARE(s().lastMessage(), QStringLiteral("消していいですか。"));
         QCOMPARE(s().messages.last().title, QStringLiteral("学習者の削除"));
         QCOMPARE(s().messages.last().buttons, m6::MsgButtons::YesNo);
@@ -334,12 +330,12 @@ private slots:
         QCOMPARE(listed(w), QStringList({"a", "b", "c"}));
 
         s().answers.enqueue(MsgResult::Yes);
-        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(own("b")));
         QVERIFY(QFileInfo::exists(own("a")));
         QVERIFY(QFileInfo::exists(own("c")));
         QCOMPARE(listed(w), QStringList({"a", "c"}));
-        QCOMPARE(find<QListWidget>(w, "List1")->currentRow(), 1); // the last name
+        QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), 1); // the last name
         QCOMPARE(m6test::readBytes(roster()), m6test::crlf({" 2 ", "a", "c"}));
         QCOMPARE(m6test::readBytes(shared()), sharedBefore);
     }
@@ -347,12 +343,12 @@ private slots:
     void deletingTheOnlyLearner() {
         learners({"a"});
         auto w = open();
-        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(own("a")));
         QCOMPARE(m6test::readBytes(roster()), QByteArray(" 0 \r\n"));
-        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
-        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
-        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
+        QVERIFY(!control<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Option1")->isChecked());
         QCOMPARE(w->sentaku(), qint16(0));
         QCOMPARE(PASS::kojin, false);
     }
@@ -361,7 +357,7 @@ private slots:
         learners({"a", "b"});
         QFile::remove(own("a"));
         auto w = open();
-        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
         QCOMPARE(listed(w), QStringList{"b"});
         QCOMPARE(s().messages.size(), 1); // only the question
     }
@@ -370,7 +366,7 @@ private slots:
         learners({"a", "b", "c"});
         const QByteArray sharedBefore = m6test::readBytes(shared());
         auto w = open();
-        auto* all = find<QAction>(w, "mnuallclear");
+        auto* all = control<QAction>(w, "mnuallclear");
         QCOMPARE(all->text(), QStringLiteral("学習者をすべて消す"));
         s().answers.enqueue(MsgResult::No);
         all->trigger();
@@ -384,9 +380,9 @@ private slots:
         QCOMPARE(m6test::filesIn(env.dataDir()), QStringList({"s6seiseki.dat", "s6siyou.dat"}));
         QCOMPARE(m6test::readBytes(roster()), QByteArray(" 0 \r\n"));
         QCOMPARE(m6test::readBytes(shared()), sharedBefore);
-        QVERIFY(!find<QListWidget>(w, "List1")->isVisible());
-        QVERIFY(find<QPushButton>(w, "Option1")->isChecked());
-        QVERIFY(!find<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(!control<QListWidget>(w, "List1")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Option1")->isChecked());
+        QVERIFY(!control<QPushButton>(w, "Option2")->isVisible());
         QVERIFY(!all->isEnabled());
     }
 
@@ -395,7 +391,7 @@ private slots:
         QFile::remove(own("b"));
         QVERIFY(QDir().mkpath(own("b"))); // a folder where b's book should be
         auto w = open();
-        find<QAction>(w, "mnuallclear")->trigger();
+        control<QAction>(w, "mnuallclear")->trigger();
         QVERIFY(!QFileInfo::exists(own("a")));
         QVERIFY(QFileInfo(own("b")).isDir());
         QCOMPARE(listed(w), QStringList{"b"});
@@ -415,18 +411,18 @@ private slots:
         auto w = open();
         QCOMPARE(listed(w), QStringList({"/../../victim", "はなこ"}));
         // Choosing it is refused...
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(w);
         QCOMPARE(PASS::namae, QString());
         QCOMPARE(s().messages.size(), 1);
         // ...and deleting it takes it off the roster and touches no file.
-        find<QListWidget>(w, "List1")->setCurrentRow(0);
-        QTest::mouseClick(find<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        control<QListWidget>(w, "List1")->setCurrentRow(0);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
         QCOMPARE(listed(w), QStringList{"はなこ"});
         QCOMPARE(m6test::readBytes(victim), QByteArray("keep me"));
-        find<QListWidget>(w, "List1")->setCurrentRow(0);
+        control<QListWidget>(w, "List1")->setCurrentRow(0);
         s().answers.enqueue(MsgResult::Yes);
-        find<QAction>(w, "mnuallclear")->trigger();
+        control<QAction>(w, "mnuallclear")->trigger();
         QCOMPARE(m6test::readBytes(victim), QByteArray("keep me"));
     }
 
@@ -481,7 +477,7 @@ private slots:
 
     void endsTheProgram() {
         auto w = open();
-        auto* end = find<QAction>(w, "mnuend");
+        auto* end = control<QAction>(w, "mnuend");
         QCOMPARE(end->text(), QStringLiteral("おわり"));
         end->trigger();
         QCOMPARE(s().quits, 1);

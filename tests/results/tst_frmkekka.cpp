@@ -10,6 +10,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "support/results_util.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -22,6 +23,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+using m6test::control;
+using m6test::settle;
 
 using m6::MsgResult;
 using m6::results::KekkaGrid;
@@ -36,12 +40,6 @@ class TstFrmkekka : public QObject {
     QString file(const QString& name) const { return QDir(env.dataDir()).filePath(name); }
     QString shared() const { return file(QStringLiteral("s6seiseki.dat")); }
 
-    template <typename T> static T* find(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
-    }
     // Loads the book as the score screen does: not shown.
     QPointer<QWidget> load() { return m6::Navigator::instance().create(m6::screens::frmkekka); }
     // Loads and shows it as the topic menu does.
@@ -50,8 +48,7 @@ class TstFrmkekka : public QObject {
         m6::Navigator::instance().exec(m6::screens::frmkekka);
         return s().modals.isEmpty() ? nullptr : s().modals.last();
     }
-    static KekkaGrid* grid(QWidget* w) { return find<KekkaGrid>(w, "Grid1"); }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static KekkaGrid* grid(QWidget* w) { return control<KekkaGrid>(w, "Grid1"); }
 
     // The state the score screen leaves when a drill of topic 11 ends.
     void finishDrill(int seikaisu) {
@@ -79,13 +76,13 @@ private slots:
         QVERIFY(book->isVisible());
         QCOMPARE(book->windowTitle(), QStringLiteral("みんなの成績だよ。"));
         QCOMPARE(book->size(), QSize(640, 480));
-        QCOMPARE(find<QLabel>(book, "lblnamae")->text(),
+        QCOMPARE(control<QLabel>(book, "lblnamae")->text(),
                  QStringLiteral("あなたの名前をかいてね。"));
-        QCOMPARE(find<QLineEdit>(book, "txtnamae")->text(), QString());
+        QCOMPARE(control<QLineEdit>(book, "txtnamae")->text(), QString());
         KekkaGrid* g = grid(book);
         QCOMPARE(g->geometry(), QRect(30, 60, 580, 280));
-        QCOMPARE(find<QPushButton>(book, "cmdok")->geometry(), QRect(400, 360, 100, 40));
-        QCOMPARE(find<QPushButton>(book, "cmdkesu")->text(), QStringLiteral("消す"));
+        QCOMPARE(control<QPushButton>(book, "cmdok")->geometry(), QRect(400, 360, 100, 40));
+        QCOMPARE(control<QPushButton>(book, "cmdkesu")->text(), QStringLiteral("消す"));
         QCOMPARE(g->formatString(), m6::kKekkaFormat);
         QCOMPARE(g->rows(), 104);
         QCOMPARE(g->cols(), 6);
@@ -117,7 +114,7 @@ private slots:
         QCOMPARE(shot.pixelColor(3, headerH + 5), KekkaGrid::fixedColour());
         QVERIFY(shot.pixelColor(colW + 5, headerH + 5) != KekkaGrid::fixedColour());
         // OK writes the count alone and unloads the book.
-        QTest::mouseClick(find<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
         settle();
         QVERIFY(book.isNull());
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
@@ -140,16 +137,16 @@ private slots:
         QCOMPARE(g->textMatrix(4, 2), QStringLiteral("26/12/12"));
         QCOMPARE(g->textMatrix(4, 5), QStringLiteral("70点"));
         QCOMPARE(g->textMatrix(3, 5), three.at(2).at(4));
-        QCOMPARE(find<QLineEdit>(book, "txtnamae")->text(), three.at(2).at(0));
+        QCOMPARE(control<QLineEdit>(book, "txtnamae")->text(), three.at(2).at(0));
 
         // Shown, named and OK: the name goes into the fourth record; the book
         // stays loaded for its score screen.
         m6::seams().execModal(book);
         QVERIFY(book->isVisible());
-        auto* box = find<QLineEdit>(book, "txtnamae");
+        auto* box = control<QLineEdit>(book, "txtnamae");
         box->clear();
         m6test::typeText(box, QStringLiteral("山田, 花子"));
-        QTest::mouseClick(find<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
         settle();
         QVERIFY(book);
         QVERIFY(!book->isVisible());
@@ -166,7 +163,7 @@ private slots:
         finishDrill(10);
         QPointer<QWidget> book = load();
         m6::seams().execModal(book);
-        QTest::keyClick(find<QLineEdit>(book, "txtnamae"), Qt::Key_Return); // Enter is OK
+        QTest::keyClick(control<QLineEdit>(book, "txtnamae"), Qt::Key_Return); // Enter is OK
         const auto back = m6::results::read_kekka_file(shared());
         QCOMPARE(back.records.size(), 3);
         QCOMPARE(back.records.at(2).at(0), two.at(1).at(0));
@@ -182,7 +179,7 @@ private slots:
         finishDrill(0);
         QPointer<QWidget> book = load();
         QCOMPARE(book->windowTitle(), QStringLiteral("はなこさんの成績だよ。"));
-        QCOMPARE(find<QLineEdit>(book, "txtnamae")->text(), QStringLiteral("はなこ"));
+        QCOMPARE(control<QLineEdit>(book, "txtnamae")->text(), QStringLiteral("はなこ"));
         const auto back = m6::results::read_kekka_file(own);
         QCOMPARE(back.records.size(), 1);
         QCOMPARE(back.records.at(0),
@@ -211,7 +208,7 @@ private slots:
             QCOMPARE(s().messages.last().text,
                      QStringLiteral("これ以上成績を保存できません。\r今までの成績を消してね。"));
             QCOMPARE(s().messages.last().title, QStringLiteral("いっぱいだよ"));
-            QTest::mouseClick(find<QPushButton>(book, "cmdok"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
             QVERIFY(!book->isVisible());
             QCOMPARE(m6test::readBytes(shared()), before);
         }
@@ -219,7 +216,7 @@ private slots:
         // Erasing is the way out.
         m6::seams().execModal(book);
         s().answers.enqueue(MsgResult::Yes);
-        QTest::mouseClick(find<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
         settle();
         QVERIFY(book.isNull());
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
@@ -249,9 +246,9 @@ private slots:
         QPointer<QWidget> book = openFromMenu();
         auto erase = [&]() {
             if (how == "cmdkesu")
-                QTest::mouseClick(find<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
             else if (how == "mnukesu")
-                find<QAction>(book, "mnukesu")->trigger();
+                control<QAction>(book, "mnukesu")->trigger();
             else {
                 book->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(book));
@@ -279,20 +276,20 @@ private slots:
         const QByteArray before = m6test::bookBytes(m6test::sampleRecords(2));
         m6test::writeBytes(shared(), before);
         QPointer<QWidget> book = openFromMenu();
-        auto* help = find<QAction>(book, "mnuhelp");
+        auto* help = control<QAction>(book, "mnuhelp");
         QCOMPARE(help->text(), QStringLiteral("つかいかた(&H)"));
         help->trigger();
         QCOMPARE(s().lastMessage(), QStringLiteral("成績は１００回まで記録できます\r"
                                                    "成績を部分的に消すことはできません。"));
         QCOMPARE(s().messages.last().title, QStringLiteral("成績について"));
-        QCOMPARE(find<QAction>(book, "mnukesu")->text(), QStringLiteral("せいせきをけす(&K)"));
-        QCOMPARE(find<QAction>(book, "mnukesu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-        auto* end = find<QAction>(book, "mnuend");
+        QCOMPARE(control<QAction>(book, "mnukesu")->text(), QStringLiteral("せいせきをけす(&K)"));
+        QCOMPARE(control<QAction>(book, "mnukesu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        auto* end = control<QAction>(book, "mnuend");
         QCOMPARE(end->text(), QStringLiteral("おわる(&X)"));
         QCOMPARE(end->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
 
         // From the menu: おわる unloads without saving the typed name.
-        find<QLineEdit>(book, "txtnamae")->setText(QStringLiteral("だれか"));
+        control<QLineEdit>(book, "txtnamae")->setText(QStringLiteral("だれか"));
         end->trigger();
         settle();
         QVERIFY(book.isNull());
@@ -303,8 +300,8 @@ private slots:
         book = load();
         const QByteArray appended = m6test::readBytes(shared());
         m6::seams().execModal(book);
-        find<QLineEdit>(book, "txtnamae")->setText(QStringLiteral("だれか"));
-        find<QAction>(book, "mnuend")->trigger();
+        control<QLineEdit>(book, "txtnamae")->setText(QStringLiteral("だれか"));
+        control<QAction>(book, "mnuend")->trigger();
         settle();
         QVERIFY(book);
         QVERIFY(!book->isVisible());
@@ -335,10 +332,10 @@ private slots:
         const QByteArray before = m6test::bookBytes(m6test::sampleRecords(1));
         m6test::writeBytes(shared(), before);
         QPointer<QWidget> book = openFromMenu();
-        auto* box = find<QLineEdit>(book, "txtnamae");
+        auto* box = control<QLineEdit>(book, "txtnamae");
         box->clear();
         QTest::keyClicks(box, QStringLiteral("a\"b"));
-        QTest::mouseClick(find<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
         QCOMPARE(s().messages.size(), 1);
         QCOMPARE(s().lastMessage(), QStringLiteral("名前に「\"」は使えません。"));
         QCOMPARE(s().messages.last().title, QStringLiteral("名前を変える。"));
@@ -382,13 +379,13 @@ private slots:
         QVERIFY(s().lastMessage().contains(QStringLiteral("書きこみません")));
         QCOMPARE(m6test::readBytes(shared()), damaged);
         m6::seams().execModal(book);
-        QTest::mouseClick(find<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
         QCOMPARE(s().messages.size(), 2);
         QVERIFY(s().lastMessage().contains(QStringLiteral("先生")));
         QCOMPARE(m6test::readBytes(shared()), damaged);
         m6::seams().execModal(book);
         s().answers.enqueue(MsgResult::Yes);
-        QTest::mouseClick(find<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
         QCOMPARE(m6test::readBytes(shared()), damaged);
         QVERIFY(book);
     }
@@ -418,7 +415,7 @@ private slots:
         // Erasing that cannot be written forgets nothing.
         m6::seams().execModal(book);
         s().answers.enqueue(MsgResult::Yes);
-        QTest::mouseClick(find<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
         settle();
         QVERIFY(book && book->isVisible());
         QCOMPARE(PASS::kaisi, true);

@@ -8,6 +8,7 @@
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "support/results_util.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -20,6 +21,9 @@
 
 #include <cmath>
 
+using m6test::control;
+using m6test::settle;
+
 using m6::MsgResult;
 
 class TstFrmtokuten : public QObject {
@@ -30,14 +34,6 @@ class TstFrmtokuten : public QObject {
 
     m6test::TestSeams& s() { return **seams; }
     QString shared() const { return QDir(env.dataDir()).filePath(QStringLiteral("s6seiseki.dat")); }
-
-    template <typename T> static T* find(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A drill hands over: the score screen is shown, the drill closes.
     QPointer<m6::Frmtokuten> handOver(int seikaisu) {
@@ -107,9 +103,9 @@ private slots:
         QFETCH(QString, text);
         auto w = handOver(seikaisu);
         QCOMPARE(w->windowTitle(), QStringLiteral("ミズモ　６年　得点"));
-        auto* label2 = find<QLabel>(w, "Label2");
+        auto* label2 = control<QLabel>(w, "Label2");
         QCOMPARE(label2->text(), text);
-        QCOMPARE(find<QLabel>(w, "Label3")->text(), QStringLiteral("てん"));
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("てん"));
         // The whole number is on view, never cut off.
         const QFontMetrics fm(label2->font());
         QVERIFY(fm.horizontalAdvance(text) <= label2->width());
@@ -132,7 +128,7 @@ private slots:
         QFETCH(QString, heading);
         PASS::namae = namae;
         auto w = handOver(5);
-        auto* label1 = find<QLabel>(w, "Label1");
+        auto* label1 = control<QLabel>(w, "Label1");
         QCOMPARE(label1->text(), heading);
         // However long, the heading stays inside its label.
         const QRect need =
@@ -148,43 +144,46 @@ private slots:
         const float U = std::floor(float(H) / 5.0f);
         QCOMPARE(w->unit(), U);
         const int u = int(U);
-        QCOMPARE(find<QLabel>(w, "Label1")->geometry(), QRect(0, 0, W, 2 * u));
-        QCOMPARE(find<QLabel>(w, "Label2")->geometry(), QRect(2 * u, 2 * u, 2 * u, 2 * u));
+        QCOMPARE(control<QLabel>(w, "Label1")->geometry(), QRect(0, 0, W, 2 * u));
+        QCOMPARE(control<QLabel>(w, "Label2")->geometry(), QRect(2 * u, 2 * u, 2 * u, 2 * u));
         const int V = int(std::floor(U / 5.0f));
-        QCOMPARE(find<QLabel>(w, "Label3")->geometry(), QRect(4 * u, 3 * u, u, 3 * V));
+        QCOMPARE(control<QLabel>(w, "Label3")->geometry(), QRect(4 * u, 3 * u, u, 3 * V));
         // The four buttons: a touching column at the right edge, ending at
         // 4.75 U.
         const char* order[] = {"cmdkekka", "Command1", "Command2", "Command3"};
         for (int i = 0; i < 4; ++i) {
-            const QRect g = find<QPushButton>(w, order[i])->geometry();
+            const QRect g = control<QPushButton>(w, order[i])->geometry();
             QCOMPARE(g.left(), W - 2 * u);
             QCOMPARE(g.width(), 2 * u);
             QCOMPARE(g.top(), int(std::floor((3.75f + 0.25f * i) * U)));
             QCOMPARE(g.top() + g.height(), int(std::floor((4.0f + 0.25f * i) * U)));
         }
-        QCOMPARE(find<QPushButton>(w, "Command1")->font().pointSizeF(), std::floor(14.0 * H / 569));
-        QCOMPARE(find<QPushButton>(w, "Command3")->font().pointSizeF(), std::floor(14.0 * H / 569));
-        QCOMPARE(find<QLabel>(w, "Label1")->font().pointSizeF(), std::floor(60.0 * H / 579));
-        QCOMPARE(find<QLabel>(w, "Label2")->font().pointSizeF(), std::floor(120.0 * H / 579));
-        QVERIFY(find<QLabel>(w, "Label3")->font().pointSizeF() <= std::floor(40.0 * H / 579));
-        QCOMPARE(find<QPushButton>(w, "cmdkekka")->font().pointSizeF(), 13.5);
-        QVERIFY(find<QPushButton>(w, "cmdkekka")->font().bold());
-        QCOMPARE(find<QPushButton>(w, "Command2")->text(), QStringLiteral("ちがうもんだいをする"));
-        QCOMPARE(find<QPushButton>(w, "Command3")->text(), QStringLiteral("おわりにする"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->font().pointSizeF(),
+                 std::floor(14.0 * H / 569));
+        QCOMPARE(control<QPushButton>(w, "Command3")->font().pointSizeF(),
+                 std::floor(14.0 * H / 569));
+        QCOMPARE(control<QLabel>(w, "Label1")->font().pointSizeF(), std::floor(60.0 * H / 579));
+        QCOMPARE(control<QLabel>(w, "Label2")->font().pointSizeF(), std::floor(120.0 * H / 579));
+        QVERIFY(control<QLabel>(w, "Label3")->font().pointSizeF() <= std::floor(40.0 * H / 579));
+        QCOMPARE(control<QPushButton>(w, "cmdkekka")->font().pointSizeF(), 13.5);
+        QVERIFY(control<QPushButton>(w, "cmdkekka")->font().bold());
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(),
+                 QStringLiteral("ちがうもんだいをする"));
+        QCOMPARE(control<QPushButton>(w, "Command3")->text(), QStringLiteral("おわりにする"));
     }
 
     void bookOffStoresNothing() {
         started(10);
         PASS::seiseki_siyou = false;
         auto w = handOver(6);
-        QVERIFY(!find<QPushButton>(w, "cmdkekka")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "cmdkekka")->isVisible());
         QVERIFY(w->book() == nullptr);
         QCOMPARE(aliveWindows().size(), 1);
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
         QTest::keyClick(w, Qt::Key_Return); // no default button to press
         QCOMPARE(s().modals.size(), 0);
         // The other three work the same.
-        QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{"frmhi"});
         QTRY_VERIFY(w.isNull());
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
@@ -194,7 +193,7 @@ private slots:
         m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(3)));
         started(10);
         auto w = handOver(7);
-        auto* cmdkekka = find<QPushButton>(w, "cmdkekka");
+        auto* cmdkekka = control<QPushButton>(w, "cmdkekka");
         QVERIFY(cmdkekka->isVisible());
         QCOMPARE(cmdkekka->text(), QStringLiteral("せいせきを見る"));
         QPointer<QWidget> book = w->book();
@@ -225,7 +224,7 @@ private slots:
     void erasedBookIsNotStoredAgain() {
         started(10);
         auto w = handOver(4);
-        QTest::mouseClick(find<QPushButton>(w, "cmdkekka"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdkekka"), Qt::LeftButton);
         QPointer<QWidget> book = w->book();
         s().answers.enqueue(MsgResult::Yes);
         QTest::mouseClick(book->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton);
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(PASS::kaisi, false);
         // Looking again loads the book afresh: empty, and the drill is not
         // put back.
-        QTest::mouseClick(find<QPushButton>(w, "cmdkekka"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdkekka"), Qt::LeftButton);
         QVERIFY(w->book() != nullptr);
         QVERIFY(w->book()->isVisible());
         QCOMPARE(PASS::kaisu, qint16(0));
@@ -243,7 +242,7 @@ private slots:
         QTest::mouseClick(w->book()->findChild<QPushButton*>(QStringLiteral("cmdok")),
                           Qt::LeftButton);
         settle();
-        QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QTRY_VERIFY(w.isNull());
         handOver(10);
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
@@ -254,7 +253,7 @@ private slots:
         PASS::syurui = 0;
         auto w = handOver(5);
         QPointer<QWidget> book = w->book();
-        QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{"frmbunsu"});
         QCOMPARE(PASS::syurui, qint16(15));
         QCOMPARE(PASS::kaisi, true);
@@ -276,7 +275,7 @@ private slots:
         started(12);
         PASS::syurui = 17;
         auto w = handOver(2);
-        QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{"frmmetoru"});
         QCOMPARE(PASS::syurui, qint16(17));
         QTRY_VERIFY(w.isNull());
@@ -287,7 +286,7 @@ private slots:
         PASS::oto = false;
         auto w = handOver(9);
         QPointer<QWidget> book = w->book();
-        QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
         QVERIFY(w.isNull());
         QVERIFY(book.isNull());
@@ -304,7 +303,7 @@ private slots:
     void endsTheProgram() {
         started(10);
         auto w = handOver(1);
-        QTest::mouseClick(find<QPushButton>(w, "Command3"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         QCOMPARE(s().quits, 1);
     }
 

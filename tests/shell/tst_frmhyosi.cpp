@@ -2,6 +2,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using m6test::control;
 
 using m6::MsgResult;
 
@@ -30,12 +33,6 @@ class TstFrmhyosi : public QObject {
         if (!QTest::qWaitForWindowExposed(w))
             qWarning("menu not exposed");
         return w;
-    }
-    template <typename T> T* find(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
     }
 
 private slots:
@@ -73,7 +70,7 @@ private slots:
         PASS::oto = false;
         auto menu = openMenu();
         QCOMPARE(menu->windowTitle(), QStringLiteral("ミズモ　６年  Ver 2.21"));
-        auto* list = find<QListWidget>(menu, "List1");
+        auto* list = control<QListWidget>(menu, "List1");
         QCOMPARE(list->count(), 16);
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
@@ -86,15 +83,16 @@ private slots:
         QCOMPARE(PASS::bangou, qint16(0));
         QCOMPARE(PASS::kaisi, false);
         QCOMPARE(PASS::oto, true);
-        QVERIFY(find<QPushButton>(menu, "op1")->isChecked());
-        QCOMPARE(find<QLabel>(menu, "lbl1")->text(),
+        QVERIFY(control<QPushButton>(menu, "op1")->isChecked());
+        QCOMPARE(control<QLabel>(menu, "lbl1")->text(),
                  QStringLiteral("がくしゅうすることをえらんでね"));
-        QCOMPARE(find<QPushButton>(menu, "cmdok")->text(), QStringLiteral("がくしゅうをはじめる"));
+        QCOMPARE(control<QPushButton>(menu, "cmdok")->text(),
+                 QStringLiteral("がくしゅうをはじめる"));
         // Book off: its two buttons hidden, only "使用する" offered.
-        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
-        QVERIFY(!find<QPushButton>(menu, "cmdgakusyusya")->isVisible());
-        QVERIFY(find<QAction>(menu, "mnuonsiyou")->isEnabled());
-        QVERIFY(!find<QAction>(menu, "mnunosiyou")->isEnabled());
+        QVERIFY(!control<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(!control<QPushButton>(menu, "cmdgakusyusya")->isVisible());
+        QVERIFY(control<QAction>(menu, "mnuonsiyou")->isEnabled());
+        QVERIFY(!control<QAction>(menu, "mnunosiyou")->isEnabled());
     }
 
     void layoutFollowsTheScreen() {
@@ -102,23 +100,23 @@ private slots:
         const int drawable = menu->centralWidget()->height();
         const double b = menu->bairitu();
         QCOMPARE(float(b), float(drawable) / 569.0f);
-        const QRect cmdok = find<QPushButton>(menu, "cmdok")->geometry();
+        const QRect cmdok = control<QPushButton>(menu, "cmdok")->geometry();
         QCOMPARE(cmdok.width(), int(m6::cint16(300.0f * float(b))));
         QCOMPARE(cmdok.top(), int(m6::cint16(450.0f * float(b))));
         // Inside the panel, relative to it.
-        QCOMPARE(find<QPushButton>(menu, "op2")->geometry().top(),
+        QCOMPARE(control<QPushButton>(menu, "op2")->geometry().top(),
                  int(m6::cint16(45.0f * float(b))));
-        QCOMPARE(find<QLabel>(menu, "lbl1")->font().pointSizeF(), double(24.0f * float(b)));
-        QVERIFY(find<QLabel>(menu, "lbl1")->font().bold());
-        QCOMPARE(find<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(control<QLabel>(menu, "lbl1")->font().pointSizeF(), double(24.0f * float(b)));
+        QVERIFY(control<QLabel>(menu, "lbl1")->font().bold());
+        QCOMPARE(control<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("IPAGothic"));
         // Resizing does not move the controls.
         menu->resize(menu->width() / 2, menu->height() / 2);
-        QCOMPARE(find<QPushButton>(menu, "cmdok")->geometry(), cmdok);
+        QCOMPARE(control<QPushButton>(menu, "cmdok")->geometry(), cmdok);
     }
 
     void selectionSetsBangou() {
         auto menu = openMenu();
-        auto* list = find<QListWidget>(menu, "List1");
+        auto* list = control<QListWidget>(menu, "List1");
         list->setCurrentRow(12);
         QCOMPARE(PASS::bangou, qint16(12));
         QTest::keyClick(list, Qt::Key_Down);
@@ -143,8 +141,8 @@ private slots:
         QFETCH(int, syurui);
         PASS::syurui = 99;
         auto menu = openMenu();
-        find<QListWidget>(menu, "List1")->setCurrentRow(index);
-        QTest::mouseClick(find<QPushButton>(menu, "cmdok"), Qt::LeftButton);
+        control<QListWidget>(menu, "List1")->setCurrentRow(index);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdok"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{screen});
         QCOMPARE(PASS::syurui, qint16(syurui));
         QCOMPARE(PASS::kaisi, true);
@@ -154,7 +152,7 @@ private slots:
 
     void doubleClickAndEnterStartToo() {
         auto menu = openMenu();
-        auto* list = find<QListWidget>(menu, "List1");
+        auto* list = control<QListWidget>(menu, "List1");
         list->setCurrentRow(10);
         QListWidgetItem* item = list->item(10);
         list->scrollToItem(item);
@@ -167,7 +165,7 @@ private slots:
 
         shown.clear();
         menu = openMenu();
-        list = find<QListWidget>(menu, "List1");
+        list = control<QListWidget>(menu, "List1");
         list->setFocus();
         list->setCurrentRow(2);
         QTest::keyClick(list, Qt::Key_Return);
@@ -177,25 +175,25 @@ private slots:
 
     void soundComesBackOn() {
         auto menu = openMenu();
-        QTest::mouseClick(find<QPushButton>(menu, "op2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(menu, "op2"), Qt::LeftButton);
         QCOMPARE(PASS::oto, false);
-        QVERIFY(find<QPushButton>(menu, "op2")->isChecked());
-        QVERIFY(!find<QPushButton>(menu, "op1")->isChecked());
-        find<QListWidget>(menu, "List1")->setCurrentRow(10);
-        QTest::mouseClick(find<QPushButton>(menu, "cmdok"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(menu, "op2")->isChecked());
+        QVERIFY(!control<QPushButton>(menu, "op1")->isChecked());
+        control<QListWidget>(menu, "List1")->setCurrentRow(10);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdok"), Qt::LeftButton);
         QTRY_VERIFY(menu.isNull());
         menu = openMenu(); // back to the menu
         QCOMPARE(PASS::oto, true);
-        QVERIFY(find<QPushButton>(menu, "op1")->isChecked());
-        QTest::mouseClick(find<QPushButton>(menu, "op2"), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>(menu, "op1"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(menu, "op1")->isChecked());
+        QTest::mouseClick(control<QPushButton>(menu, "op2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(menu, "op1"), Qt::LeftButton);
         QCOMPARE(PASS::oto, true);
     }
 
     void bookQuestionNo() {
         auto menu = openMenu();
         (*seams)->answers.enqueue(MsgResult::No);
-        find<QAction>(menu, "mnuonsiyou")->trigger();
+        control<QAction>(menu, "mnuonsiyou")->trigger();
         QCOMPARE((*seams)->messages.size(), 1);
         const m6test::Shown& m = (*seams)->messages.first();
         QCOMPARE(m.text, QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\r"
@@ -203,7 +201,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("成績表について"));
         QCOMPARE(m.buttons, m6::MsgButtons::YesNo);
         QCOMPARE(PASS::seiseki_siyou, false);
-        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(!control<QPushButton>(menu, "cmdseiseki")->isVisible());
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, false);
     }
@@ -211,26 +209,26 @@ private slots:
     void bookQuestionYesPersists() {
         auto menu = openMenu();
         (*seams)->answers.enqueue(MsgResult::Yes);
-        find<QAction>(menu, "mnuonsiyou")->trigger();
+        control<QAction>(menu, "mnuonsiyou")->trigger();
         QCOMPARE(PASS::seiseki_siyou, true);
-        QVERIFY(find<QPushButton>(menu, "cmdseiseki")->isVisible());
-        QVERIFY(find<QPushButton>(menu, "cmdgakusyusya")->isVisible());
-        QVERIFY(!find<QAction>(menu, "mnuonsiyou")->isEnabled());
-        QVERIFY(find<QAction>(menu, "mnunosiyou")->isEnabled());
+        QVERIFY(control<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(control<QPushButton>(menu, "cmdgakusyusya")->isVisible());
+        QVERIFY(!control<QAction>(menu, "mnuonsiyou")->isEnabled());
+        QVERIFY(control<QAction>(menu, "mnunosiyou")->isEnabled());
         // A restart reads it back, and the next menu shows the buttons.
         m6test::close_all_windows();
         PASS::reset();
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, true);
         menu = openMenu();
-        QVERIFY(find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(control<QPushButton>(menu, "cmdseiseki")->isVisible());
         // Switching off asks nothing and is stored too.
         PASS::namae = QStringLiteral("たろう");
-        find<QAction>(menu, "mnunosiyou")->trigger();
+        control<QAction>(menu, "mnunosiyou")->trigger();
         QCOMPARE((*seams)->messages.size(), 1);
         QCOMPARE(PASS::seiseki_siyou, false);
         QCOMPARE(PASS::namae, QStringLiteral("たろう"));
-        QVERIFY(!find<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QVERIFY(!control<QPushButton>(menu, "cmdseiseki")->isVisible());
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, false);
     }
@@ -239,9 +237,9 @@ private slots:
         PASS::seiseki_siyou = true;
         auto menu = openMenu();
         PASS::kaisi = true;
-        QTest::mouseClick(find<QPushButton>(menu, "cmdseiseki"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdseiseki"), Qt::LeftButton);
         QCOMPARE(PASS::kaisi, false); // viewing from the menu never appends
-        QTest::mouseClick(find<QPushButton>(menu, "cmdgakusyusya"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(menu, "cmdgakusyusya"), Qt::LeftButton);
         QCOMPARE(shown, QStringList({"frmkekka", "frmsiyousya"}));
         QCOMPARE((*seams)->modals.size(), 2);
         QVERIFY(!menu.isNull());
@@ -262,7 +260,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, credits);
         auto menu = openMenu();
-        auto* list = find<QListWidget>(menu, "List1");
+        auto* list = control<QListWidget>(menu, "List1");
         list->setFocus();
         for (QChar c : keys) {
             // Shift held down throughout: the letters come with the modifier
@@ -284,7 +282,7 @@ private slots:
     }
     void creditModifierEmpties() {
         auto menu = openMenu();
-        auto* list = find<QListWidget>(menu, "List1");
+        auto* list = control<QListWidget>(menu, "List1");
         for (char c : QByteArray("tan"))
             QTest::keyClick(list, Qt::Key(Qt::Key_A + (c - 'a')));
         QTest::keyPress(list, Qt::Key_Shift);
@@ -325,7 +323,7 @@ private slots:
 
     void endMenu() {
         auto menu = openMenu();
-        auto* end = find<QAction>(menu, "mnuend");
+        auto* end = control<QAction>(menu, "mnuend");
         QCOMPARE(end->text(), QStringLiteral("おわる(&X)"));
         QCOMPARE(end->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
         end->trigger();

@@ -7,6 +7,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/wiring.h"
+#include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 #include "typed/frmhi.h"
@@ -21,28 +22,18 @@
 #include <QPushButton>
 #include <QTest>
 
+using m6test::control;
+using m6test::settle;
+using m6test::shown_window;
+
 class TstJourney : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
-    static QWidget* window(const QString& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    template <typename T> static T* control(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // Starts menu entry `index` with the menu's own list and start button.
     static void startFromMenu(int index) {
-        QWidget* menu = window(m6::screens::frmhyosi);
+        QWidget* menu = shown_window(m6::screens::frmhyosi);
         QVERIFY(menu != nullptr);
         control<QListWidget>(menu, "List1")->setCurrentRow(index);
         QTest::mouseClick(control<QPushButton>(menu, "cmdok"), Qt::LeftButton);
@@ -51,7 +42,7 @@ class TstJourney : public QObject {
     // Answers the ten ratio problems, `right` of them first right.
     static void playRatio(int right) {
         for (int i = 0; i < 10; ++i) {
-            auto* drill = qobject_cast<m6::Frmhi*>(window(m6::screens::frmhi));
+            auto* drill = qobject_cast<m6::Frmhi*>(shown_window(m6::screens::frmhi));
             QVERIFY(drill != nullptr);
             control<QLineEdit>(drill, "txtkotae")->setText(QString::number(drill->kotae1()));
             control<QLineEdit>(drill, "txtkotae2")
@@ -81,13 +72,13 @@ private slots:
         PASS::seiseki_siyou = true;
         m6::Navigator::instance().show(m6::screens::frmhyosi);
         startFromMenu(10); // 11.比を簡単にする。
-        QVERIFY(window(m6::screens::frmhyosi) == nullptr);
+        QVERIFY(shown_window(m6::screens::frmhyosi) == nullptr);
         playRatio(7);
 
-        QWidget* score = window(m6::screens::frmtokuten);
+        QWidget* score = shown_window(m6::screens::frmtokuten);
         QVERIFY(score != nullptr);
         QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("70"));
-        QVERIFY(window(m6::screens::frmhi) == nullptr);
+        QVERIFY(shown_window(m6::screens::frmhi) == nullptr);
         auto records = book("s6seiseki.dat");
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0][3], QStringLiteral("11.比を簡単にする。"));
@@ -98,7 +89,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(score, "Command1"), Qt::LeftButton);
         settle();
         playRatio(10);
-        score = window(m6::screens::frmtokuten);
+        score = shown_window(m6::screens::frmtokuten);
         QVERIFY(score != nullptr);
         QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("100"));
         records = book("s6seiseki.dat");
@@ -108,12 +99,12 @@ private slots:
         // Back to a fresh menu; viewing the book from there stores nothing.
         QTest::mouseClick(control<QPushButton>(score, "Command2"), Qt::LeftButton);
         settle();
-        QWidget* menu = window(m6::screens::frmhyosi);
+        QWidget* menu = shown_window(m6::screens::frmhyosi);
         QVERIFY(menu != nullptr);
         QCOMPARE(PASS::kaisi, false);
         QTest::mouseClick(control<QPushButton>(menu, "cmdseiseki"), Qt::LeftButton);
         settle();
-        QVERIFY(window(m6::screens::frmkekka) != nullptr);
+        QVERIFY(shown_window(m6::screens::frmkekka) != nullptr);
         QCOMPARE(book("s6seiseki.dat").size(), 2);
     }
 
@@ -121,7 +112,7 @@ private slots:
         m6::Navigator::instance().show(m6::screens::frmhyosi);
         startFromMenu(10);
         playRatio(3);
-        QWidget* score = window(m6::screens::frmtokuten);
+        QWidget* score = shown_window(m6::screens::frmtokuten);
         QVERIFY(score != nullptr);
         QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("30"));
         QVERIFY(!control<QPushButton>(score, "cmdkekka")->isVisible());
@@ -143,11 +134,11 @@ private slots:
         QFETCH(QString, screen);
         m6::Navigator::instance().show(m6::screens::frmhyosi);
         startFromMenu(index);
-        QVERIFY2(window(screen) != nullptr, qPrintable(screen));
-        QVERIFY(window(m6::screens::frmhyosi) == nullptr);
+        QVERIFY2(shown_window(screen) != nullptr, qPrintable(screen));
+        QVERIFY(shown_window(m6::screens::frmhyosi) == nullptr);
         // The fraction drills load their problems when the opening wait ends.
         (*seams)->fireTimers();
-        QVERIFY(window(screen) != nullptr);
+        QVERIFY(shown_window(screen) != nullptr);
         QVERIFY((*seams)->messages.isEmpty());
     }
 };

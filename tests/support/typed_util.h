@@ -4,6 +4,7 @@
 // with buttons held, and a virtual screen of a chosen size.
 
 #include "shell/navigator.h"
+#include "support/screens.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,37 +18,6 @@
 #include <QWidget>
 
 namespace m6test {
-
-// The control `name` of `w`; the test fails hard when it is missing.
-template <typename T> T* control(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (c == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
-
-inline QAction* action(QWidget* w, const QString& name) {
-    return control<QAction>(w, name);
-}
-
-// Registers a plain window under `name` that records each showing in `log`.
-inline void fake_screen(const QString& name, QStringList* log) {
-    m6::Navigator::instance().add(name, [name, log] {
-        if (log != nullptr)
-            log->append(name);
-        auto* w = new QWidget;
-        w->setObjectName(name);
-        return w;
-    });
-}
-
-// The visible top-level window named `name`, or nullptr.
-inline QWidget* shown_window(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 // Sends a mouse event with exactly the buttons held that the test says, which
 // QTest's own mouse moves cannot.
