@@ -4,7 +4,6 @@
 #include "shell/seams.h"
 #include "typed/hi.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QTextStream>
 
@@ -19,18 +18,6 @@ QString usage() {
                           "  TOPIC: 11-15 (メニューの番号 / as numbered in the menu)\n");
 }
 
-// Whether --seed was given before the command, where the program has already
-// seeded the random source with it.
-bool seededBefore() {
-    const QStringList all = QCoreApplication::arguments();
-    for (int i = 1; i < all.size(); ++i) {
-        if (all.at(i) == QLatin1String("--sample"))
-            return false;
-        if (all.at(i) == QLatin1String("--seed"))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -98,7 +85,7 @@ int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
     // as long as the clock stands still; a sample is drawn from one seed.
     if (seed)
         seams().setSeed(seed);
-    else if (!seededBefore())
+    else if (!seams().hasFixedSeed()) // --seed before the command seeded it already
         seams().setSeed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
 
     const QChar tab(u'\t');

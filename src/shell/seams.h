@@ -51,6 +51,7 @@ public:
 
     // A fixed seed makes every random draw of the run reproducible.
     void setSeed(std::optional<quint64> seed);
+    bool hasFixedSeed() const { return fixedSeed_; }
 
 private:
     std::mt19937_64 engine_;

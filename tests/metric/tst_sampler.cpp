@@ -101,6 +101,14 @@ private slots:
         QCOMPARE(sample({"11", "--seed", "9"}).out, sample({"11", "--seed", "9"}).out);
     }
 
+    void seedBeforeTheCommand() {
+        // As `mizumo6 --seed 3 --sample 14`: the program seeds before the
+        // command runs, and the command keeps that seed.
+        m6::seams().setSeed(3);
+        const Run before = sample({"14", "--count", "50"});
+        QCOMPARE(before.out, sample({"14", "--count", "50", "--seed", "3"}).out);
+    }
+
     // Without a seed the problems still differ from one another.
     void unseededDrawsVary() {
         const Run r = sample({"15", "--count", "100"});
