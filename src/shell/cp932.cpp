@@ -1,7 +1,8 @@
 #include "shell/cp932.h"
 
+#include "shell/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <iconv.h>
@@ -94,14 +95,7 @@ bool write_lines(const QString& path, const QStringList& lines) {
     const auto bytes = encode(all);
     if (!bytes)
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(*bytes) != bytes->size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return write_whole_file(path, *bytes) == WholeFileError::None;
 }
 
 } // namespace m6::cp932

@@ -6,6 +6,7 @@
 #include "shell/paths.h"
 #include "shell/picture.h"
 #include "shell/sound.h"
+#include "shell/wholefile.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
@@ -13,13 +14,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TstShellCore : public QObject {
     Q_OBJECT
@@ -209,6 +215,52 @@ private slots:
         QCOMPARE(r.lines, QStringList({"2", "たろう"}));
         QCOMPARE(m6::cp932::read_lines(env.dataDir() + "/none.dat").status,
                  m6::cp932::ReadStatus::Missing);
+    }
+
+    // A file size limit stands in for a full disk: the write must fail as a
+    // whole and leave the old content, never a cut or empty file.
+    void wholeFileFailsWhole() {
+        const QString path = env.dataDir() + "/book.dat";
+        const QByteArray old(3000, 'a');
+        QCOMPARE(m6::write_whole_file(path, old), m6::WholeFileError::None);
+        QCOMPARE(QFileInfo(path).permissions() & QFile::ReadOwner, QFile::ReadOwner);
+
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1000;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto result = m6::write_whole_file(path, QByteArray(5000, 'b'));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(result, m6::WholeFileError::CannotWrite);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(env.dataDir()).entryList({"book.dat.*"}, QDir::Files), QStringList());
+    }
+
+    void wholeFileNeverFollowsALink() {
+        QTemporaryDir outside;
+        const QString target = outside.filePath("target.txt");
+        {
+            QFile t(target);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("keep");
+        }
+        const QString link = env.dataDir() + "/s6seiseki.dat";
+        QFile::remove(link);
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(m6::is_link_or_special(link));
+        QCOMPARE(m6::write_whole_file(link, "new"), m6::WholeFileError::NotRegular);
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        QCOMPARE(t.readAll(), QByteArray("keep"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(m6::is_link_or_special(env.dataDir())); // a folder is not a data file
+        QVERIFY(!m6::is_link_or_special(env.dataDir() + "/absent.dat"));
     }
 
     void cli_data() {
