@@ -18,6 +18,9 @@ void add_wrong(QList<Item>& items, const Item& wrong) {
     if (at >= 0)
         items.removeAt(at);
     Item kept = wrong;
+    kept.answer = kept.answer.mid(0, kMaxAnswerBoxes);
+    for (QString& box : kept.answer)
+        box.truncate(kMaxAnswerChars);
     kept.rightDays = 0;
     kept.lastRight = QDate();
     items.append(kept);

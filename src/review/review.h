@@ -18,6 +18,10 @@ namespace m6::review {
 inline constexpr int kMaxProblems = 200; // kept a learner; the oldest go first
 inline constexpr int kDrillLength = 10;  // problems in one review drill
 inline constexpr int kRightDays = 2;     // days answered right to leave
+// A box can be typed into without end; what is kept of a wrong answer is
+// its start, so the file stays small.
+inline constexpr int kMaxAnswerBoxes = 3;
+inline constexpr int kMaxAnswerChars = 32;
 
 struct Item {
     int topic = 0;      // the menu's number, 1..15
@@ -32,6 +36,7 @@ struct Item {
 
 // A problem answered wrong: kept as the newest, replacing the same problem
 // kept before (which starts again), and the oldest dropped beyond the limit.
+// The wrong answer is cut to kMaxAnswerBoxes boxes of kMaxAnswerChars.
 void add_wrong(QList<Item>& items, const Item& wrong);
 
 // A kept problem answered right on `today`: it leaves once it has been

@@ -58,6 +58,7 @@ class TstReview : public QObject {
 private slots:
     void oldestDroppedBeyondTheLimit();
     void missedAgainStartsOver();
+    void longAnswersAreCut();
     void leavesAfterRightOnTwoDays();
     void wrongPutsBackToTheStart();
     void choosingForADrill();
@@ -109,6 +110,24 @@ void TstReview::missedAgainStartsOver() {
     review::add_wrong(items, missed(11, kRatio, kDay2));
     QCOMPARE(items.size(), 200);
     QCOMPARE(items.first().problem, kFractionLine);
+}
+
+void TstReview::longAnswersAreCut() {
+    QList<Item> items;
+    Item endless = missed(12, kMetric);
+    endless.answer = {QString(10000, QChar(u'５')), QStringLiteral("2"), QStringLiteral("3"),
+                      QStringLiteral("4")};
+    for (int k = 0; k < review::kMaxProblems; ++k) {
+        endless.problem = QStringLiteral("p%1").arg(k);
+        review::add_wrong(items, endless);
+    }
+    QCOMPARE(items.last().answer,
+             QStringList({QString(32, QChar(u'５')), QStringLiteral("2"), QStringLiteral("3")}));
+    // A full review of such answers is still read back whole, not as damaged.
+    const review::Parsed back = review::parse_review(review::format_review(items));
+    QVERIFY(review::format_review(items).size() < review::kMaxFileBytes);
+    QVERIFY(!back.damaged);
+    QCOMPARE(back.items, items);
 }
 
 void TstReview::leavesAfterRightOnTwoDays() {
