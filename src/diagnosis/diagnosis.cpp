@@ -1,0 +1,514 @@
+#include "diagnosis/diagnosis.h"
+
+#include "shell/numtext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace m6::diagnosis {
+
+namespace {
+
+using fractions::Fraction;
+
+// Operator codes of the three-term lines.
+constexpr int kPlus = 0;
+constexpr int kMinus = 1;
+constexpr int kTimes = 2;
+constexpr int kDivide = 3;
+
+std::optional<Fraction> term(qint64 whole, qint64 den, qint64 num) {
+    if (den == 0)
+        return num == 0 ? std::optional<Fraction>(Fraction(whole)) : std::nullopt;
+    return Fraction::mixed(whole, num, den);
+}
+
+std::optional<Fraction> apply(int op, const Fraction& x, const Fraction& y) {
+    switch (op) {
+    case kPlus:
+        return x + y;
+    case kMinus:
+        return x - y;
+    case kTimes:
+        return x * y;
+    case kDivide:
+        return x.divided(y);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool additive(int op) {
+    return op == kPlus || op == kMinus;
+}
+
+// x o1 y o2 z, with × and ÷ first or strictly from the left.
+std::optional<Fraction> evaluate(const Fraction& x, int o1, const Fraction& y, int o2,
+                                 const Fraction& z, bool leftToRight) {
+    if (!leftToRight && additive(o1) && !additive(o2)) {
+        const auto t = apply(o2, y, z);
+        return t ? apply(o1, x, *t) : std::nullopt;
+    }
+    const auto t = apply(o1, x, y);
+    return t ? apply(o2, *t, z) : std::nullopt;
+}
+
+// The two terms of a two-term problem, with the parts of mixed numbers.
+struct TwoTerm {
+    int kind = 0;
+    Fraction a;
+    Fraction b;
+    qint64 wholeA = 0;
+    Fraction partA; // the fraction part of the first term
+    qint64 wholeB = 0;
+    Fraction partB;
+    bool wholeSecond = false;
+    bool division = false;
+};
+
+std::optional<TwoTerm> twoTerm(const Problem& p) {
+    if (topic_kind(p.topic) != TopicKind::TwoTermFraction)
+        return std::nullopt;
+    const fractions::Fields& f = p.fields;
+    TwoTerm t;
+    t.kind = fraction_kind(p.topic);
+    t.wholeSecond = fractions::whole_number_second_term(t.kind);
+    t.division = fractions::division_kind(t.kind);
+    const auto a = term(f[0], f[1], f[2]);
+    const auto b = t.wholeSecond ? std::optional<Fraction>(Fraction(f[5])) : term(f[3], f[4], f[5]);
+    const auto partA = term(0, f[1], f[2]);
+    const auto partB = t.wholeSecond ? std::optional<Fraction>(Fraction(0)) : term(0, f[4], f[5]);
+    if (!a || !b || !partA || !partB)
+        return std::nullopt;
+    t.a = *a;
+    t.b = *b;
+    t.wholeA = f[0];
+    t.partA = *partA;
+    t.wholeB = t.wholeSecond ? 0 : f[3];
+    t.partB = *partB;
+    return t;
+}
+
+std::optional<Fraction> twoTermRight(const TwoTerm& t) {
+    return t.division ? t.a.divided(t.b) : std::optional<Fraction>(t.a * t.b);
+}
+
+struct ThreeTerm {
+    Fraction x, y, z;
+    int o1 = 0;
+    int o2 = 0;
+};
+
+std::optional<ThreeTerm> threeTerm(const Problem& p) {
+    if (topic_kind(p.topic) != TopicKind::ThreeTermFraction)
+        return std::nullopt;
+    const fractions::Fields& f = p.fields;
+    // Each fraction's denominator comes before its numerator on the line.
+    const auto x = Fraction::make(f[1], f[0]);
+    const auto y = Fraction::make(f[3], f[2]);
+    const auto z = Fraction::make(f[5], f[4]);
+    if (!x || !y || !z || f[9] < kPlus || f[9] > kDivide || f[10] < kPlus || f[10] > kDivide)
+        return std::nullopt;
+    return ThreeTerm{*x, *y, *z, f[9], f[10]};
+}
+
+std::optional<Fraction> threeTermRight(const ThreeTerm& t) {
+    return evaluate(t.x, t.o1, t.y, t.o2, t.z, false);
+}
+
+WrongAnswer value(const Fraction& v) {
+    WrongAnswer w;
+    w.value = v;
+    return w;
+}
+
+void addValue(QList<WrongAnswer>& out, const std::optional<Fraction>& v) {
+    if (v)
+        out << value(*v);
+}
+
+// --- the wrong methods -------------------------------------------------
+
+QList<WrongAnswer> noFlip(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p); t && t->division && !t->wholeSecond)
+        out << value(t->a * t->b);
+    if (const auto t = threeTerm(p)) {
+        // Every choice of the ÷ signs left as ×: one of them or both.
+        for (int mask = 1; mask <= 3; ++mask) {
+            const bool first = (mask & 1) != 0;
+            const bool second = (mask & 2) != 0;
+            if ((first && t->o1 != kDivide) || (second && t->o2 != kDivide))
+                continue;
+            addValue(out, evaluate(t->x, first ? kTimes : t->o1, t->y, second ? kTimes : t->o2,
+                                   t->z, false));
+        }
+    }
+    return out;
+}
+
+QList<WrongAnswer> flippedFirst(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p); t && t->division && !t->wholeSecond)
+        addValue(out, t->b.divided(t->a));
+    return out;
+}
+
+// × or ÷ a whole number done to the numerator and the denominator alike,
+// which leaves the first term's value as it was.
+QList<WrongAnswer> wholeOnBothParts(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p); t && t->wholeSecond)
+        out << value(t->a);
+    return out;
+}
+
+QList<WrongAnswer> mixedSeparately(const Problem& p) {
+    QList<WrongAnswer> out;
+    const auto t = twoTerm(p);
+    if (!t || t->wholeA == 0)
+        return out;
+    if (t->wholeSecond) {
+        // The whole part worked with the whole number, the fraction part
+        // left as it was.
+        const int op = t->division ? kDivide : kTimes;
+        if (const auto w = apply(op, Fraction(t->wholeA), t->b))
+            out << value(*w + t->partA);
+    } else if (t->wholeB != 0) {
+        // Whole parts with whole parts, fraction parts with fraction parts.
+        const int op = t->division ? kDivide : kTimes;
+        const auto w = apply(op, Fraction(t->wholeA), Fraction(t->wholeB));
+        const auto f = apply(op, t->partA, t->partB);
+        if (w && f)
+            out << value(*w + *f);
+    }
+    return out;
+}
+
+QList<WrongAnswer> leftToRight(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = threeTerm(p); t && (additive(t->o1) || additive(t->o2)))
+        addValue(out, evaluate(t->x, t->o1, t->y, t->o2, t->z, true));
+    return out;
+}
+
+int inverse(int op) {
+    return op == kTimes ? kDivide : op == kDivide ? kTimes : op;
+}
+
+QList<WrongAnswer> inverseOperation(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p))
+        addValue(out, t->division ? std::optional<Fraction>(t->a * t->b) : t->a.divided(t->b));
+    if (const auto t = threeTerm(p)) {
+        if (!additive(t->o1))
+            addValue(out, evaluate(t->x, inverse(t->o1), t->y, t->o2, t->z, false));
+        if (!additive(t->o2))
+            addValue(out, evaluate(t->x, t->o1, t->y, inverse(t->o2), t->z, false));
+    }
+    return out;
+}
+
+// The two terms as shown, in whole numbers: a ratio of decimals counts in
+// tenths (0.6 : 0.9 is 6 : 9).
+std::optional<std::pair<qint64, qint64>> shownTerms(const Problem& p) {
+    if (topic_kind(p.topic) != TopicKind::Ratio)
+        return std::nullopt;
+    const QStringList sides = p.ratio.mondai.split(QLatin1Char(':'));
+    if (sides.size() != 2)
+        return std::nullopt;
+    const double scale = p.ratio.mondai.contains(QLatin1Char('.')) ? 10.0 : 1.0;
+    const double a = std::round(numtext::leading_number(sides.at(0)) * scale);
+    const double b = std::round(numtext::leading_number(sides.at(1)) * scale);
+    if (!(a >= 1 && a <= 10000 && b >= 1 && b <= 10000))
+        return std::nullopt;
+    return std::make_pair(static_cast<qint64>(a), static_cast<qint64>(b));
+}
+
+WrongAnswer terms(qint64 first, qint64 second, QStringList words = {}) {
+    WrongAnswer w;
+    w.first = static_cast<int>(first);
+    w.second = static_cast<int>(second);
+    w.words = std::move(words);
+    return w;
+}
+
+QList<WrongAnswer> notGreatestFactor(const Problem& p) {
+    QList<WrongAnswer> out;
+    const auto s = shownTerms(p);
+    if (!s)
+        return out;
+    const auto [a, b] = *s;
+    const qint64 g = fractions::gcd(a, b);
+    // Divided by d (1: not at all), which leaves g / d to divide by.
+    for (qint64 d = 1; d < g; ++d)
+        if (g % d == 0)
+            out << terms(a / d, b / d,
+                         {QString::number(a / d), QString::number(b / d), QString::number(g / d)});
+    return out;
+}
+
+QList<WrongAnswer> oneTermOnly(const Problem& p) {
+    QList<WrongAnswer> out;
+    const auto s = shownTerms(p);
+    if (!s)
+        return out;
+    const auto [a, b] = *s;
+    const qint64 g = fractions::gcd(a, b);
+    for (qint64 d = 2; d <= g; ++d)
+        if (g % d == 0)
+            out << terms(a / d, b) << terms(a, b / d);
+    return out;
+}
+
+struct Pair {
+    metric::Direction dir = metric::Direction::Down;
+    int exp = 0;       // the factor between the units is 10^exp
+    long long n = 0;   // the problem's count
+    int answerExp = 0; // the right answer is n x 10^answerExp
+};
+
+std::optional<Pair> metricPair(const Problem& p) {
+    if (topic_kind(p.topic) != TopicKind::Metric)
+        return std::nullopt;
+    const metric::Generator* g = metric::generator_for(p.topic - 1);
+    const int kumi = p.metric.kumi;
+    if (g == nullptr || kumi < 0 || kumi >= static_cast<int>(g->pairs.size()))
+        return std::nullopt;
+    const metric::UnitPair& unit = g->pairs[static_cast<std::size_t>(kumi)];
+    Pair r;
+    r.dir = unit.dir;
+    r.exp = static_cast<int>(std::lround(std::log10(unit.factor)));
+    r.n = p.metric.n;
+    switch (unit.dir) {
+    case metric::Direction::Down:
+        r.answerExp = 0;
+        break;
+    case metric::Direction::Up:
+        r.answerExp = -r.exp;
+        break;
+    case metric::Direction::Same:
+        // A text answer is m / 10 written with its places; a number is m.
+        r.answerExp = p.metric.held == metric::Held::Text ? -1 : 0;
+        break;
+    }
+    return r;
+}
+
+WrongAnswer decimal(long long digits, int exp10, QStringList words = {}) {
+    WrongAnswer w;
+    w.digits = digits;
+    w.exp10 = exp10;
+    w.words = std::move(words);
+    return w;
+}
+
+QList<WrongAnswer> wrongWayDown(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto u = metricPair(p); u && u->dir == metric::Direction::Down)
+        out << decimal(u->n, -2 * u->exp); // divided by the factor instead of multiplying
+    return out;
+}
+
+QList<WrongAnswer> wrongWayUp(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto u = metricPair(p); u && u->dir == metric::Direction::Up)
+        out << decimal(u->n, u->exp); // multiplied by the factor instead of dividing
+    return out;
+}
+
+// The factor of the side lengths (10^(exp / power)) used in place of the
+// factor of the area (power 2) or the volume (power 3).
+QList<WrongAnswer> lengthFactor(const Problem& p, int power) {
+    QList<WrongAnswer> out;
+    const auto u = metricPair(p);
+    if (!u || u->dir == metric::Direction::Same || u->exp % power != 0)
+        return out;
+    const int side = u->exp / power;
+    out << decimal(u->n, u->dir == metric::Direction::Down ? side - u->exp : -side);
+    return out;
+}
+
+QList<WrongAnswer> powerOfTen(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto u = metricPair(p)) {
+        for (int k = 1; k <= 6; ++k)
+            for (int sign : {1, -1})
+                out << decimal(u->n, u->answerExp + sign * k, {QString::number(k)});
+    }
+    return out;
+}
+
+// --- matching -----------------------------------------------------------
+
+QString box(const Answer& answer, int i) {
+    return i < answer.size() ? answer.at(i) : QString();
+}
+
+// A box read as the drill reads it, when it is a whole number the 16-bit
+// boxes of the fraction screens can hold.
+std::optional<qint64> wholeBox(const Answer& answer, int i) {
+    const double v = numtext::leading_number(box(answer, i));
+    if (!(v >= 0 && v <= std::numeric_limits<qint16>::max()) || v != std::floor(v))
+        return std::nullopt;
+    return static_cast<qint64>(v);
+}
+
+std::optional<Fraction> enteredFraction(const Answer& answer) {
+    const auto w = wholeBox(answer, 0);
+    const auto d = wholeBox(answer, 1);
+    const auto n = wholeBox(answer, 2);
+    if (!w || !d || !n)
+        return std::nullopt;
+    return term(*w, *d, *n);
+}
+
+// Digits x 10^exp10 written out as a plain decimal ("0.05", "5000").
+QString decimalText(long long digits, int exp10) {
+    QString s = QString::number(digits);
+    if (exp10 >= 0)
+        return s + QString(exp10, QLatin1Char('0'));
+    const int places = -exp10;
+    if (s.size() <= places)
+        s = QString(places - s.size() + 1, QLatin1Char('0')) + s;
+    s.insert(s.size() - places, QLatin1Char('.'));
+    return s;
+}
+
+// The problem with the wrong answer expected in its place, held at the same
+// precision, so the drill's own judgement compares the pupil's number with it.
+metric::Problem expecting(const metric::Problem& p, const QString& text) {
+    metric::Problem q = p;
+    const double v = numtext::leading_number(text);
+    switch (p.held) {
+    case metric::Held::Single:
+        q.single = static_cast<float>(v);
+        break;
+    case metric::Held::Double:
+        q.dbl = v;
+        break;
+    case metric::Held::Text:
+        q.text = text;
+        break;
+    }
+    return q;
+}
+
+bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
+    switch (topic_kind(p.topic)) {
+    case TopicKind::TwoTermFraction:
+    case TopicKind::ThreeTermFraction: {
+        const fractions::Fields& f = p.fields;
+        const auto stored = term(f[6], f[7], f[8]);
+        std::optional<Fraction> right;
+        if (const auto t = twoTerm(p))
+            right = twoTermRight(*t);
+        else if (const auto t3 = threeTerm(p))
+            right = threeTermRight(*t3);
+        if (wrong.value == stored || wrong.value == right)
+            return false;
+        return enteredFraction(answer) == wrong.value;
+    }
+    case TopicKind::Ratio: {
+        if (wrong.first == p.ratio.kotae1 && wrong.second == p.ratio.kotae2)
+            return false;
+        return numtext::leading_number(box(answer, 0)) == wrong.first &&
+               numtext::leading_number(box(answer, 1)) == wrong.second;
+    }
+    case TopicKind::Metric: {
+        const QString text = decimalText(wrong.digits, wrong.exp10);
+        if (metric::judge(p.metric, text))
+            return false;
+        return metric::judge(expecting(p.metric, text), box(answer, 0));
+    }
+    case TopicKind::None:
+        break;
+    }
+    return false;
+}
+
+QList<int> range(int from, int to) {
+    QList<int> r;
+    for (int i = from; i <= to; ++i)
+        r << i;
+    return r;
+}
+
+} // namespace
+
+const std::vector<Method>& methods() {
+    static const std::vector<Method> table = {
+        {QStringLiteral("no_flip"),
+         QStringLiteral("÷分数は、わる数の分母と分子を入れかえてかけるよ。"),
+         {7, 8, 9, 10},
+         noFlip},
+        {QStringLiteral("flipped_first"),
+         QStringLiteral("入れかえるのは、÷のうしろの分数（わる数）だけだよ。"),
+         {7, 8},
+         flippedFirst},
+        {QStringLiteral("whole_times_both"),
+         QStringLiteral("整数をかけるときは、分子にだけかけるよ。"),
+         {1, 2},
+         wholeOnBothParts},
+        {QStringLiteral("whole_divide_both"),
+         QStringLiteral("整数でわるときは、分母にその整数をかけるよ。"),
+         {5, 6},
+         wholeOnBothParts},
+        {QStringLiteral("mixed_separately"),
+         QStringLiteral("帯分数は、仮分数になおしてから計算しよう。"),
+         {2, 4, 6, 8},
+         mixedSeparately},
+        {QStringLiteral("left_to_right"),
+         QStringLiteral("×と÷は、＋と－より先に計算するよ。"),
+         {9, 10},
+         leftToRight},
+        {QStringLiteral("inverse_operation"),
+         QStringLiteral("かけ算とわり算を、取りちがえていないかな。"), range(1, 10),
+         inverseOperation},
+        {QStringLiteral("ratio_not_greatest"),
+         QStringLiteral("%1 と %2 は、まだ %3 でわれるよ。"),
+         {11},
+         notGreatestFactor},
+        {QStringLiteral("ratio_one_term"),
+         QStringLiteral("比をかんたんにするときは、両方の数を同じ数でわるよ。"),
+         {11},
+         oneTermOnly},
+        {QStringLiteral("metric_wrong_way_down"),
+         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなるよ。"), range(12, 15),
+         wrongWayDown},
+        {QStringLiteral("metric_wrong_way_up"),
+         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなるよ。"), range(12, 15),
+         wrongWayUp},
+        {QStringLiteral("area_length_factor"),
+         QStringLiteral("広さは「たて×横」。長さの単位のかんけいを２回かけるよ。"),
+         {14},
+         [](const Problem& p) { return lengthFactor(p, 2); }},
+        {QStringLiteral("volume_length_factor"),
+         QStringLiteral("かさは「たて×横×高さ」。長さの単位のかんけいを３回かけるよ。"),
+         {15},
+         [](const Problem& p) { return lengthFactor(p, 3); }},
+        {QStringLiteral("metric_power_of_ten"),
+         QStringLiteral("小数点の位置が %1 けたずれているよ。"), range(12, 15), powerOfTen},
+    };
+    return table;
+}
+
+std::optional<Finding> diagnose(const Problem& problem, const Answer& answer) {
+    if (topic_kind(problem.topic) == TopicKind::None || is_right(problem, answer))
+        return std::nullopt;
+    for (const Method& m : methods()) {
+        if (!m.topics.contains(problem.topic))
+            continue;
+        for (const WrongAnswer& wrong : m.wrongAnswers(problem)) {
+            if (!matches(problem, answer, wrong))
+                continue;
+            QString line = m.line;
+            for (const QString& w : wrong.words)
+                line = line.arg(w);
+            return Finding{m.id, line};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace m6::diagnosis
