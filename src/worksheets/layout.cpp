@@ -67,9 +67,10 @@ double draw_stack(QPainter& p, double x, double midY, const Stack& s) {
 constexpr double kSpace = 5;
 
 // A term as the drill shows it. Two-term problems hide a whole part of 0
-// and a fraction without denominator; three-term problems hide nothing.
+// and a fraction without denominator; three-term problems have no whole
+// parts and show every fraction, a 0 as "0".
 double draw_term(QPainter& p, double x, double midY, const Term& t, bool hideEmpty) {
-    if (!hideEmpty || t.whole != 0)
+    if (t.whole != 0)
         x = draw_mid(p, x, midY, QString::number(t.whole)) + 2;
     if (!hideEmpty || t.den != 0)
         x = draw_stack(p, x, midY, Stack{QString::number(t.num), QString::number(t.den)});

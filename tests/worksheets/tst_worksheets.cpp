@@ -369,7 +369,7 @@ private slots:
         // A seed given to the whole run serves and is printed.
         m6::seams().setSeed(77);
         const QString d = out("d.pdf");
-        QCOMPARE(run({"11", "--copies", "3", "--out", d}).rc, 0);
+        QCOMPARE(run({"14", "--copies", "3", "--out", d}).rc, 0);
         QCOMPARE(pdf_pages(d), pdf_pages(out("b.pdf")));
         // Without any seed one is chosen and printed, so the sheets can be
         // made again.
@@ -493,6 +493,10 @@ private slots:
     void program() {
         const QString path = out("program.pdf");
         QProcess p;
+        // A desktop session has a runtime folder; without one Qt says so.
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        p.setProcessEnvironment(e);
         p.start(QStringLiteral(M6_PROGRAM),
                 {"--worksheet", "1", "--count", "10", "--seed", "5", "--out", path});
         QVERIFY(p.waitForFinished(120000));
