@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -141,6 +142,13 @@ private slots:
         auto* topic = control<QComboBox>(w, "cmbtopic");
         topic->setCurrentIndex(topic->findData(11));
         QVERIFY(control<QPushButton>(w, "cmdpdf")->isEnabled());
+    }
+
+    // The print dialog itself cannot be answered by a test; the module that
+    // shows it must at least load and offer its entry point.
+    void printModuleLoads() {
+        QLibrary lib(QStringLiteral(M6_PRINT_MODULE));
+        QVERIFY2(lib.resolve("m6_print_pages") != nullptr, qPrintable(lib.errorString()));
     }
 
     void everyControlIsNamed() {
