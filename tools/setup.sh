@@ -11,8 +11,9 @@ packages=(
     libqt6multimedia6
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
-    # The package check; screenshots and the start-up benchmark.
-    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick)
+    # The package check; screenshots and the start-up benchmark; pdftotext
+    # and pdftoppm, which read the worksheets back in their tests.
+    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils)
 fi
 
 missing=()

@@ -67,6 +67,10 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
+    QAction* mnupurinto = mnufile->addAction(QStringLiteral("プリントを作る…"));
+    mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
+    connect(mnupurinto, &QAction::triggered, this,
+            [] { Navigator::instance().exec(screens::frmpurinto); });
     QAction* mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
     mnuend->setObjectName(QStringLiteral("mnuend"));
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));

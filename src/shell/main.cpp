@@ -9,18 +9,27 @@
 #include "shell/wiring.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <memory>
 static QElapsedTimer T;
 #define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed() / 1000)
 
 namespace {
 
 int runCommand(const m6::cli::Options& o, int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (o.command->needsGui) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (o.seed)

@@ -80,13 +80,16 @@ bool init(const QString& dataDirOption) {
 }
 
 QString resourceDir() {
+    // Console commands run without init(), which would create the data files.
+    if (resourceDir_.isEmpty())
+        resourceDir_ = findResourceDir();
     return resourceDir_;
 }
 QString dataDir() {
     return dataDir_;
 }
 QString resource(const QString& name) {
-    return QDir(resourceDir_).filePath(name);
+    return QDir(resourceDir()).filePath(name);
 }
 QString data(const QString& name) {
     return QDir(dataDir_).filePath(name);

@@ -89,6 +89,7 @@ void Seams::randomize() {
 
 void Seams::setSeed(std::optional<quint64> seed) {
     fixedSeed_ = seed.has_value();
+    seed_ = seed;
     if (seed)
         engine_.seed(*seed);
 }

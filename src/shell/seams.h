@@ -52,10 +52,13 @@ public:
     // A fixed seed makes every random draw of the run reproducible.
     void setSeed(std::optional<quint64> seed);
     bool hasFixedSeed() const { return fixedSeed_; }
+    // The fixed seed, so a teacher's printout can name it; nullopt otherwise.
+    std::optional<quint64> fixedSeed() const { return seed_; }
 
 private:
     std::mt19937_64 engine_;
     bool fixedSeed_ = false;
+    std::optional<quint64> seed_;
     std::unique_ptr<SoundPlayer> player_;
     bool soundLoaded_ = false;
 };

@@ -15,6 +15,7 @@
 #include "notebook/register.h"
 #include "results/register.h"
 #include "typed/register.h"
+#include "worksheets/register.h"
 
 namespace m6 {
 
@@ -37,6 +38,7 @@ void wire_program() {
     register_areas();
     register_learners();
     register_results();
+    register_worksheets();
 }
 
 } // namespace m6

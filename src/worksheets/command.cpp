@@ -1,0 +1,139 @@
+#include "worksheets/command.h"
+
+#include "shell/seams.h"
+#include "shell/wholefile.h"
+#include "worksheets/layout.h"
+#include "worksheets/sheet.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace m6::worksheets {
+
+namespace {
+
+QString usage() {
+    return QStringLiteral(
+        "使い方 / usage: mizumo6 --worksheet TOPIC [--count N] [--copies C] [--seed S] "
+        "[--no-key] --out FILE.pdf\n"
+        "  TOPIC: 1-15 (メニューの番号 / as numbered in the menu)\n"
+        "  N: 1-30 (20), C: 1-200 (1)\n");
+}
+
+struct Bounds {
+    const char* name;
+    int lo;
+    int hi;
+};
+
+} // namespace
+
+int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Request r;
+    std::optional<quint64> seed;
+    QString outPath;
+    bool haveTopic = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        bool ok = false;
+        if (a == QLatin1String("--no-key")) {
+            r.key = false;
+        } else if (a == QLatin1String("--count") || a == QLatin1String("--copies") ||
+                   a == QLatin1String("--seed") || a == QLatin1String("--out")) {
+            if (i + 1 >= args.size()) {
+                err << QStringLiteral("%1 には値が必要です。 / %1 needs a value.\n").arg(a)
+                    << usage();
+                return 2;
+            }
+            const QString v = args.at(++i);
+            if (a == QLatin1String("--out")) {
+                outPath = v;
+                continue;
+            }
+            if (a == QLatin1String("--seed")) {
+                const quint64 s = v.toULongLong(&ok);
+                if (!ok) {
+                    err << QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a whole "
+                                          "number of 0 or more: %1\n")
+                               .arg(v);
+                    return 2;
+                }
+                seed = s;
+                continue;
+            }
+            const bool count = a == QLatin1String("--count");
+            const Bounds b = count ? Bounds{"--count", kMinCount, kMaxCount}
+                                   : Bounds{"--copies", kMinCopies, kMaxCopies};
+            const int n = v.toInt(&ok);
+            if (!ok || n < b.lo || n > b.hi) {
+                err << QStringLiteral("%1 は %2 から %3 です: %4 / %1 must be %2 to %3: %4\n")
+                           .arg(QLatin1String(b.name))
+                           .arg(b.lo)
+                           .arg(b.hi)
+                           .arg(v);
+                return 2;
+            }
+            (count ? r.count : r.copies) = n;
+        } else if (!haveTopic && !a.startsWith(QLatin1String("--"))) {
+            r.topic = a.toInt(&ok);
+            if (!ok) {
+                err << QStringLiteral("問題の番号がわかりません: %1 / not a topic number: %1\n")
+                           .arg(a)
+                    << usage();
+                return 2;
+            }
+            haveTopic = true;
+        } else {
+            err << QStringLiteral("知らないオプションです: %1 / unknown option: %1\n").arg(a)
+                << usage();
+            return 2;
+        }
+    }
+    if (!haveTopic || outPath.isEmpty()) {
+        err << QStringLiteral("番号と --out が必要です。 / A topic and --out are needed.\n")
+            << usage();
+        return 2;
+    }
+    if (!printable_topic(r.topic)) {
+        err << QStringLiteral("%1 番はプリントにできません (1 から 15 まで)。 / Topic %1 cannot be "
+                              "printed (1 to 15 can).\n")
+                   .arg(r.topic);
+        return 2;
+    }
+    // A seed given to the whole run (--seed before the command) serves too,
+    // and is printed on the sheets like one given here.
+    r.seed = seed ? *seed : seams().fixedSeed().value_or(new_seed());
+
+    const BuildResult built = build(r);
+    if (!built.sheets) {
+        err << built.error << '\n';
+        return 1;
+    }
+    const QByteArray pdf = pdf_bytes(*built.sheets);
+    const QString shown = QDir::toNativeSeparators(outPath);
+    switch (write_whole_file(outPath, pdf)) {
+    case WholeFileError::None:
+        break;
+    case WholeFileError::NotRegular:
+        err << QStringLiteral("%1 はふつうのファイルではないので書きません。 / %1 is not a plain "
+                              "file; nothing was written.\n")
+                   .arg(shown);
+        return 1;
+    case WholeFileError::CannotWrite:
+        err << QStringLiteral("%1 に書きこめません。 / Cannot write %1.\n").arg(shown);
+        return 1;
+    }
+    int problems = 0;
+    for (const Sheet& s : built.sheets->sheets)
+        problems += s.items.size();
+    out << QStringLiteral("%1: %2 まい、%3 問%4 (seed %5) / %2 sheet(s), %3 problems%6\n")
+               .arg(shown)
+               .arg(r.copies)
+               .arg(problems)
+               .arg(r.key ? QStringLiteral("、こたえつき") : QString())
+               .arg(r.seed)
+               .arg(r.key ? QStringLiteral(", with keys") : QString());
+    return 0;
+}
+
+} // namespace m6::worksheets

@@ -1,0 +1,222 @@
+#include "worksheets/frmpurinto.h"
+
+#include "shell/frmhyosi.h"
+#include "shell/seams.h"
+#include "shell/wholefile.h"
+#include "worksheets/layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLibrary>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace m6 {
+
+namespace {
+
+Frmpurinto::Dialogs& dialogs() {
+    static Frmpurinto::Dialogs d;
+    return d;
+}
+
+constexpr int kPreviewWidth = 300;
+const QString kTitle = QStringLiteral("プリントを作る");
+
+QString chooseSavePath(QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"),
+                                        QDir(folder).filePath(QStringLiteral("purinto.pdf")),
+                                        QStringLiteral("PDF (*.pdf)"));
+}
+
+worksheets::PrintResult printThroughModule(QWidget* parent, const QString& docName,
+                                           const worksheets::PagePainter& paint) {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString candidates[] = {exeDir + QStringLiteral("/m6print"),
+                                  exeDir + QStringLiteral("/../lib/mizumo6/m6print"),
+                                  QStringLiteral(M6_PRINT_MODULE_BUILD_PATH)};
+    for (const QString& c : candidates) {
+        QLibrary lib(c);
+        if (auto print = reinterpret_cast<M6PrintPages>(lib.resolve("m6_print_pages")))
+            return print(parent, docName, paint);
+    }
+    return worksheets::PrintResult::Failed;
+}
+
+} // namespace
+
+void Frmpurinto::setDialogs(const Dialogs& d) {
+    dialogs() = d;
+}
+
+Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmpurinto"));
+    setWindowTitle(kTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    cmbtopic_ = new QComboBox(this);
+    cmbtopic_->setObjectName(QStringLiteral("cmbtopic"));
+    cmbtopic_->setAccessibleName(QStringLiteral("もんだい"));
+    for (int topic = 1; topic <= 16; ++topic)
+        if (worksheets::printable_topic(topic))
+            cmbtopic_->addItem(topic_titles().value(topic - 1), topic);
+
+    cmbkazu_ = new QComboBox(this);
+    cmbkazu_->setObjectName(QStringLiteral("cmbkazu"));
+    cmbkazu_->setAccessibleName(QStringLiteral("１まいの問題の数"));
+    for (const int n : {10, 20, 30})
+        cmbkazu_->addItem(QString::number(n), n);
+    cmbkazu_->setCurrentIndex(cmbkazu_->findData(worksheets::kDefaultCount));
+
+    spnmaisu_ = new QSpinBox(this);
+    spnmaisu_->setObjectName(QStringLiteral("spnmaisu"));
+    spnmaisu_->setAccessibleName(QStringLiteral("まい数"));
+    spnmaisu_->setRange(worksheets::kMinCopies, worksheets::kMaxCopies);
+    spnmaisu_->setValue(1);
+
+    chkkotae_ = new QCheckBox(QStringLiteral("こたえをつける"), this);
+    chkkotae_->setObjectName(QStringLiteral("chkkotae"));
+    chkkotae_->setAccessibleName(QStringLiteral("こたえをつける"));
+    chkkotae_->setChecked(true);
+
+    lblmihon_ = new QLabel(this);
+    lblmihon_->setObjectName(QStringLiteral("lblmihon"));
+    lblmihon_->setAccessibleName(QStringLiteral("１ページ目の見本"));
+    lblmihon_->setFrameShape(QFrame::Box);
+    lblmihon_->setAlignment(Qt::AlignCenter);
+
+    lbljoutai_ = new QLabel(this);
+    lbljoutai_->setObjectName(QStringLiteral("lbljoutai"));
+    lbljoutai_->setAccessibleName(QStringLiteral("ようす"));
+    lbljoutai_->setWordWrap(true);
+
+    cmdpdf_ = new QPushButton(QStringLiteral("PDFに保存"), this);
+    cmdpdf_->setObjectName(QStringLiteral("cmdpdf"));
+    cmdpdf_->setAccessibleName(QStringLiteral("PDFに保存"));
+    cmdinsatu_ = new QPushButton(QStringLiteral("いんさつ"), this);
+    cmdinsatu_->setObjectName(QStringLiteral("cmdinsatu"));
+    cmdinsatu_->setAccessibleName(QStringLiteral("いんさつ"));
+    cmdtojiru_ = new QPushButton(QStringLiteral("とじる"), this);
+    cmdtojiru_->setObjectName(QStringLiteral("cmdtojiru"));
+    cmdtojiru_->setAccessibleName(QStringLiteral("とじる"));
+    cmdpdf_->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("もんだい"), cmbtopic_);
+    form->addRow(QStringLiteral("１まいの問題の数"), cmbkazu_);
+    form->addRow(QStringLiteral("まい数"), spnmaisu_);
+    form->addRow(QString(), chkkotae_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdpdf_);
+    buttons->addWidget(cmdinsatu_);
+    buttons->addStretch();
+    buttons->addWidget(cmdtojiru_);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(lbljoutai_);
+    left->addStretch();
+    left->addLayout(buttons);
+    auto* all = new QHBoxLayout(this);
+    all->addLayout(left, 1);
+    all->addWidget(lblmihon_);
+
+    // One seed for the window's life, so what is saved or printed is what
+    // the preview shows; a run started with --seed keeps its seed here too.
+    seed_ = seams().fixedSeed().value_or(worksheets::new_seed());
+
+    connect(cmbtopic_, &QComboBox::currentIndexChanged, this, &Frmpurinto::remake);
+    connect(cmbkazu_, &QComboBox::currentIndexChanged, this, &Frmpurinto::remake);
+    connect(spnmaisu_, &QSpinBox::valueChanged, this, &Frmpurinto::remake);
+    connect(chkkotae_, &QCheckBox::toggled, this, &Frmpurinto::remake);
+    connect(cmdpdf_, &QPushButton::clicked, this, &Frmpurinto::cmdpdf_Click);
+    connect(cmdinsatu_, &QPushButton::clicked, this, &Frmpurinto::cmdinsatu_Click);
+    connect(cmdtojiru_, &QPushButton::clicked, this, &QDialog::close);
+    remake();
+}
+
+worksheets::Request Frmpurinto::request() const {
+    worksheets::Request r;
+    r.topic = cmbtopic_->currentData().toInt();
+    r.count = cmbkazu_->currentData().toInt();
+    r.copies = spnmaisu_->value();
+    r.key = chkkotae_->isChecked();
+    r.seed = seed_;
+    return r;
+}
+
+void Frmpurinto::remake() {
+    const worksheets::BuildResult built = worksheets::build(request());
+    sheets_ = built.sheets;
+    const bool ok = sheets_.has_value();
+    cmdpdf_->setEnabled(ok);
+    cmdinsatu_->setEnabled(ok);
+    if (!ok) {
+        lblmihon_->clear();
+        lbljoutai_->setText(built.error);
+        // Told once per problem, not again on every change of the options.
+        if (shownError_ != built.error) {
+            shownError_ = built.error;
+            seams().message(this, built.error, kTitle, MsgButtons::Ok, MsgIcon::Warning);
+        }
+        return;
+    }
+    shownError_.clear();
+    const int pages = worksheets::paginate(*sheets_).size();
+    lbljoutai_->setText(QStringLiteral("%1 ページ（seed %2）").arg(pages).arg(seed_));
+    lblmihon_->setPixmap(QPixmap::fromImage(worksheets::page_image(*sheets_, 0, kPreviewWidth)));
+}
+
+void Frmpurinto::cmdpdf_Click() {
+    if (!sheets_)
+        return;
+    const QString path = dialogs().savePath ? dialogs().savePath(this) : chooseSavePath(this);
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (write_whole_file(path, worksheets::pdf_bytes(*sheets_)) != WholeFileError::None) {
+        lbljoutai_->setText(QStringLiteral("保存できませんでした。"));
+        seams().message(
+            this,
+            QStringLiteral("「%1」に保存できませんでした。\rほかの場所をえらんでください。")
+                .arg(shown),
+            kTitle, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    lbljoutai_->setText(QStringLiteral("保存しました: %1").arg(shown));
+}
+
+void Frmpurinto::cmdinsatu_Click() {
+    if (!sheets_)
+        return;
+    const worksheets::Worksheets w = *sheets_;
+    const worksheets::PagePainter paint = [w](QPainter& p, double scale,
+                                              const std::function<bool()>& newPage) {
+        return worksheets::paint_pages(p, w, scale, newPage);
+    };
+    const worksheets::PrintResult r = dialogs().print ? dialogs().print(this, w.title, paint)
+                                                      : printThroughModule(this, w.title, paint);
+    switch (r) {
+    case worksheets::PrintResult::Printed:
+        lbljoutai_->setText(QStringLiteral("いんさつしました。"));
+        break;
+    case worksheets::PrintResult::Cancelled:
+        break;
+    case worksheets::PrintResult::Failed:
+        lbljoutai_->setText(QStringLiteral("いんさつできませんでした。"));
+        seams().message(this, QStringLiteral("いんさつできませんでした。"), kTitle, MsgButtons::Ok,
+                        MsgIcon::Warning);
+        break;
+    }
+}
+
+} // namespace m6

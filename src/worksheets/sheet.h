@@ -1,0 +1,98 @@
+#pragma once
+// Printable worksheets: which problems go on which sheet, and the answer each
+// one is judged by. The problems come from the drills' own sources (the
+// fraction problem sets, the ratio generator and the metric generators), drawn
+// through the functions the drills call, so a sheet asks what a drill asks.
+//
+// Nothing here needs a widget; the page layout is layout.h.
+
+#include "fractions/judge.h"
+#include "metric/engine.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace m6::worksheets {
+
+inline constexpr int kMinCount = 1;
+inline constexpr int kMaxCount = 30;
+inline constexpr int kDefaultCount = 20;
+inline constexpr int kMinCopies = 1;
+inline constexpr int kMaxCopies = 200;
+
+enum class Family { Fraction, ThreeTerm, Ratio, Metric };
+
+// A term of a fraction problem: a whole part (0 = none) and a fraction
+// (den 0 = none), as the drill shows it.
+struct Term {
+    int whole = 0;
+    int den = 0;
+    int num = 0;
+};
+
+struct Item {
+    Family family = Family::Fraction;
+    // Fraction and three-term problems: two or three terms with the
+    // operators between them ("×", "÷", "＋", "－").
+    QVector<Term> terms;
+    QStringList ops;
+    fractions::StoredAnswer answer;
+    // Two-term problems: the second hint level as it reads in the drill
+    // (top left, bottom left, top right, bottom right) and its factors.
+    std::array<QString, 4> cancelled;
+    int yakubun1 = 0;
+    int yakubun2 = 0;
+    int line = 0; // 1-based line of the problem set
+    // Ratio problems.
+    QString ratio; // "0.6 : 0.9"
+    int kotae1 = 0;
+    int kotae2 = 0;
+    // Metric problems.
+    metric::Problem metric;
+};
+
+struct Sheet {
+    int number = 1; // 1..copies
+    QVector<Item> items;
+};
+
+struct Request {
+    int topic = 1; // 1..15, as numbered in the menu
+    int count = kDefaultCount;
+    int copies = 1;
+    bool key = true;
+    quint64 seed = 0;
+};
+
+struct Worksheets {
+    Request request;
+    QString title; // the topic as the menu lists it
+    Family family = Family::Fraction;
+    QVector<Sheet> sheets;
+};
+
+// The family of a menu topic; nullopt for a topic without problems (16) or
+// a number outside the menu.
+std::optional<Family> family_of(int topic);
+// Topics that can be printed, as numbered in the menu: 1..15.
+bool printable_topic(int topic);
+
+struct BuildResult {
+    std::optional<Worksheets> sheets;
+    QString error; // Japanese / English, when sheets is empty
+};
+
+// Draws every sheet from `request.seed`. The random source is fixed to the
+// seed while the sheets are drawn; whether it was fixed before is restored.
+// Fails only when a problem set cannot be read or holds no problem.
+BuildResult build(const Request& request);
+
+// A seed for a new set of sheets, short enough to be typed again.
+quint64 new_seed();
+
+} // namespace m6::worksheets

@@ -1,0 +1,164 @@
+// The worksheet window: opened from the topic menu, it shows the first page,
+// saves the sheets it shows as a PDF and hands the same pages to printing.
+
+#include "pdftext.h"
+#include "shell/frmhyosi.h"
+#include "shell/navigator.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "support/screens.h"
+#include "support/testenv.h"
+#include "support/testseams.h"
+#include "worksheets/frmpurinto.h"
+#include "worksheets/layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLibrary>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using m6test::control;
+
+class TstFrmpurinto : public QObject {
+    Q_OBJECT
+    m6test::TestEnv env;
+    std::unique_ptr<m6test::ScopedSeams> seams;
+    QTemporaryDir dir;
+
+    m6::Frmpurinto* openFromMenu() {
+        QWidget* menu = m6::Navigator::instance().show(m6::screens::frmhyosi);
+        QAction* item = m6test::action(menu, "mnupurinto");
+        if (item->text() != QStringLiteral("プリントを作る…"))
+            return nullptr;
+        item->trigger();
+        return qobject_cast<m6::Frmpurinto*>(m6test::shown_window("frmpurinto"));
+    }
+
+private slots:
+    void init() {
+        env.reset();
+        seams = std::make_unique<m6test::ScopedSeams>();
+        auto& nav = m6::Navigator::instance();
+        nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
+        nav.add(m6::screens::frmpurinto, [] { return new m6::Frmpurinto; });
+    }
+    void cleanup() {
+        m6::Frmpurinto::setDialogs({});
+        m6test::close_all_windows();
+        seams.reset();
+    }
+
+    void savesWhatItShows() {
+        QString asked;
+        const QString path = dir.filePath("class.pdf");
+        m6::Frmpurinto::setDialogs({[&](QWidget*) {
+                                        asked = path;
+                                        return path;
+                                    },
+                                    {}});
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        QVERIFY(!m6::seams().hasFixedSeed()); // the drills still draw from the clock
+        QVERIFY(!control<QLabel>(w, "lblmihon")->pixmap().isNull());
+
+        auto* topic = control<QComboBox>(w, "cmbtopic");
+        QCOMPARE(topic->count(), 15);
+        topic->setCurrentIndex(topic->findData(15));
+        auto* kazu = control<QComboBox>(w, "cmbkazu");
+        QCOMPARE(kazu->currentData().toInt(), 20);
+        kazu->setCurrentIndex(kazu->findData(10));
+        control<QSpinBox>(w, "spnmaisu")->setValue(3);
+        control<QCheckBox>(w, "chkkotae")->setChecked(false);
+        QTest::mouseClick(control<QPushButton>(w, "cmdpdf"), Qt::LeftButton);
+        QCOMPARE(asked, path);
+
+        const QStringList pages = m6test::pdf_pages(path);
+        QCOMPARE(pages.size(), 3); // three sheets of ten, no keys
+        for (int i = 0; i < 3; ++i) {
+            const m6test::PageKind k = m6test::page_kind(pages.at(i));
+            QVERIFY(!k.key);
+            QCOMPARE(k.sheet, i + 1);
+            QVERIFY(pages.at(i).contains(QStringLiteral("15.メートル法のしくみ（かさ）")));
+            QCOMPARE(m6test::problems_of({pages.at(i)}).byNumber.size(), 10);
+        }
+        // The saved sheets are the ones the window made (and previewed).
+        QVERIFY(pages.first().contains(QStringLiteral("seed %1").arg(w->sheets()->request.seed)));
+        QVERIFY(control<QLabel>(w, "lbljoutai")->text().contains(QStringLiteral("保存しました")));
+    }
+
+    void printsThePages() {
+        int pagesPainted = 0;
+        QString docName;
+        m6::Frmpurinto::setDialogs(
+            {{}, [&](QWidget*, const QString& name, const m6::worksheets::PagePainter& paint) {
+                 docName = name;
+                 QImage page(300, 425, QImage::Format_RGB32);
+                 QPainter p(&page);
+                 pagesPainted = 1;
+                 paint(p, 300 / m6::worksheets::kPageWidth, [&] {
+                     ++pagesPainted;
+                     return true;
+                 });
+                 return m6::worksheets::PrintResult::Printed;
+             }});
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        auto* topic = control<QComboBox>(w, "cmbtopic");
+        topic->setCurrentIndex(topic->findData(3));
+        control<QSpinBox>(w, "spnmaisu")->setValue(2);
+        QTest::mouseClick(control<QPushButton>(w, "cmdinsatu"), Qt::LeftButton);
+        // Twenty fractions are two pages a sheet, and each sheet has its key.
+        QCOMPARE(pagesPainted, 8);
+        QCOMPARE(docName, QStringLiteral("3.分数のかけ算（真分数×真分数）"));
+        QCOMPARE(control<QLabel>(w, "lbljoutai")->text(), QStringLiteral("いんさつしました。"));
+    }
+
+    void missingProblemSet() {
+        QTemporaryDir res;
+        QVERIFY(QDir(res.path()).mkpath("problems"));
+        m6::paths::setResourceDir(res.path());
+        auto* w = new m6::Frmpurinto;
+        m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
+        w->show();
+        auto* ts = static_cast<m6test::TestSeams*>(&m6::seams());
+        QCOMPARE(ts->messages.size(), 1);
+        QVERIFY(
+            ts->lastMessage().contains(QStringLiteral("問題のファイル「mon17」が読めません。")));
+        QVERIFY(!control<QPushButton>(w, "cmdpdf")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "cmdinsatu")->isEnabled());
+        // Changing the number of sheets tells it no second time.
+        control<QSpinBox>(w, "spnmaisu")->setValue(2);
+        QCOMPARE(ts->messages.size(), 1);
+        // The generated topics need no file.
+        auto* topic = control<QComboBox>(w, "cmbtopic");
+        topic->setCurrentIndex(topic->findData(11));
+        QVERIFY(control<QPushButton>(w, "cmdpdf")->isEnabled());
+    }
+
+    // The print dialog itself cannot be answered by a test; the module that
+    // shows it must at least load and offer its entry point.
+    void printModuleLoads() {
+        QLibrary lib(QStringLiteral(M6_PRINT_MODULE));
+        QVERIFY2(lib.resolve("m6_print_pages") != nullptr, qPrintable(lib.errorString()));
+    }
+
+    void everyControlIsNamed() {
+        auto* w = new m6::Frmpurinto;
+        for (const char* name : {"cmbtopic", "cmbkazu", "spnmaisu", "chkkotae", "cmdpdf",
+                                 "cmdinsatu", "cmdtojiru", "lblmihon"})
+            QVERIFY2(!control(w, name)->accessibleName().isEmpty(), name);
+        delete w;
+    }
+};
+
+QTEST_MAIN(TstFrmpurinto)
+#include "tst_frmpurinto.moc"
