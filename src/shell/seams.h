@@ -40,6 +40,11 @@ public:
     virtual double rnd();
     // Reseeds the random source from the clock; does nothing under a fixed seed.
     virtual void randomize();
+    // The problems draw from a stream of their own, so that one seed gives the
+    // same problems whatever else is drawn between them (the praise of a
+    // right answer): a class given one seed gets one set of problems.
+    virtual double problemRnd();
+    virtual void randomizeProblems();
     virtual QDateTime now();
     // Starts a wave file and returns at once; a new cue replaces a playing one.
     virtual void playSound(const QString& path);
@@ -49,12 +54,14 @@ public:
     // Shows `w` as a modal window and returns when it has closed.
     virtual void execModal(QWidget* w);
 
-    // A fixed seed makes every random draw of the run reproducible.
+    // A fixed seed makes every random draw of the run reproducible; the
+    // problems' stream is seeded from it too.
     void setSeed(std::optional<quint64> seed);
     bool hasFixedSeed() const { return fixedSeed_; }
 
 private:
     std::mt19937_64 engine_;
+    std::mt19937_64 problemEngine_;
     bool fixedSeed_ = false;
     std::unique_ptr<SoundPlayer> player_;
     bool soundLoaded_ = false;
@@ -66,5 +73,7 @@ void setSeams(Seams* s);
 
 // Random 0..n-1: the integer part of n times a uniform fraction.
 int random_below(int n);
+// The same from the problems' own stream.
+int problem_below(int n);
 
 } // namespace m6
