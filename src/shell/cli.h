@@ -13,13 +13,18 @@ class QTextStream;
 
 namespace m6::cli {
 
-// A console command of a subsystem, such as --check-problems: it takes every
-// argument after its option and returns the exit code.
+// A console command of a subsystem, such as --check-problems: it takes the
+// arguments after its option, less the program's own options (which may stand
+// before or after it), and returns the exit code.
 struct Command {
     QString option;   // "--check-problems"
     QString synopsis; // "--check-problems FILE..."
     QString help;     // one line, Japanese and English
     std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)> run;
+    // When set, every "--data-dir DIR" after the command's option is the
+    // command's own (a command that reads several folders) and stays in its
+    // arguments.
+    bool takesDataDirs = false;
 };
 void add_command(Command command);
 const Command* find_command(const QString& option);
@@ -27,7 +32,7 @@ const Command* find_command(const QString& option);
 struct Options {
     bool help = false;
     bool version = false;
-    bool where = false; // print the resource and data folders
+    bool where = false;       // print the resource and data folders
     std::optional<int> topic; // 1..16, as numbered in the menu
     std::optional<quint64> seed;
     QString dataDir;
