@@ -214,6 +214,8 @@ FractionDrill::FractionDrill(QWidget* parent)
     set_colours(lblhinto2_, QColor(192, 0, 0));
     lblhinto1_->hide();
     lblhinto2_->hide();
+    lblhinto1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblhinto2_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Scratch pad.
     picsitagaki_ = new ScratchPad(this);
@@ -407,17 +409,14 @@ void FractionDrill::set_form() {
 }
 
 void FractionDrill::restack() {
-    // Bottom to top: the hint panel with the instruction lines just above
-    // it (they stay readable where the panel reaches them), and the scratch
-    // pad, whichever of the two was opened last on top; then the marks, and
-    // the opening picture above all.
-    if (hintOnTop_)
-        picsitagaki_->raise();
+    // Bottom to top: the hint panel, the scratch pad in front of it (so its
+    // two buttons can be reached while a hint is shown), the instruction
+    // lines in front of both (the pad draws on beneath them), then the
+    // marks, and the opening picture above all.
     pichinto_->raise();
+    picsitagaki_->raise();
     lblhinto1_->raise();
     lblhinto2_->raise();
-    if (!hintOnTop_)
-        picsitagaki_->raise();
     lblmaru_->raise();
     lblbatu_->raise();
     pichajime_->raise();
@@ -749,7 +748,6 @@ void FractionDrill::open_pad() {
     if (!tools_ready())
         return;
     picsitagaki_->show();
-    hintOnTop_ = false;
     restack();
     img_[5]->setEnabled(false);
     la2_[5]->setEnabled(false);
@@ -763,7 +761,6 @@ void FractionDrill::close_pad() {
 
 void FractionDrill::open_hint_panel() {
     pichinto_->show();
-    hintOnTop_ = true;
     restack();
 }
 

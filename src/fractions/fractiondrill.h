@@ -167,7 +167,6 @@ private:
     qint16 hantei_chuu_ = 0;
     qint16 junbi_zumi_ = 0;
     bool closing_ = false;
-    bool hintOnTop_ = false; // the hint panel was opened after the scratch pad
     QTimer* blinkTimer_ = nullptr;
 };
 

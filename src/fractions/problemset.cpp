@@ -129,10 +129,10 @@ Order shuffle_order() {
     Order order{};
     for (int i = 0; i < kPoolSize; ++i)
         order[static_cast<std::size_t>(i)] = static_cast<qint16>(i);
-    seams().randomize();
+    seams().randomizeProblems();
     for (int i = kPoolSize - 1; i >= 1; --i) {
         // j in 0..i-1, never i itself: every entry leaves its place.
-        const int j = random_below(i);
+        const int j = problem_below(i);
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
     }
     return order;

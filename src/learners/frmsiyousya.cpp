@@ -2,6 +2,7 @@
 
 #include "learners/roster.h"
 #include "results/kekkafile.h"
+#include "shell/cp932.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/pass.h"
@@ -135,11 +136,8 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
         mnugakusyu_->setEnabled(true);
     });
     connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        Command2_->setEnabled(true);
-        mnugakusyu_->setEnabled(true);
-        cmddel_->setEnabled(true);
+        if (row >= 0)
+            List1_Click();
     });
     connect(Command2_, &QPushButton::clicked, this, &Frmsiyousya::Command2_Click);
     connect(cmddel_, &QPushButton::clicked, this, &Frmsiyousya::cmddel_Click);
@@ -241,11 +239,22 @@ void Frmsiyousya::Option1_Click() {
     List1_->hide();
 }
 
+void Frmsiyousya::List1_Click() {
+    Command2_->setEnabled(true);
+    mnugakusyu_->setEnabled(true);
+    cmddel_->setEnabled(true);
+}
+
 void Frmsiyousya::Option2_Click() {
     PASS::kojin = true;
     if (List1_->count() > 0) {
         List1_->show();
-        List1_->setCurrentRow(0);
+        // Selecting by code runs the selection handler, also when the first
+        // name was the current one already.
+        if (List1_->currentRow() == 0)
+            List1_Click();
+        else
+            List1_->setCurrentRow(0);
         Command2_->setEnabled(true);
     }
     sentaku_ = 1;
@@ -276,7 +285,10 @@ void Frmsiyousya::Command2_Click() {
         }
         PASS::namae = name;
     } else {
-        const QString name = Text1_->text();
+        // What is written is what is read back after a restart, so the name
+        // is taken in that form from the start.
+        const QString typed = Text1_->text();
+        const QString name = cp932::round_trip(typed);
         if (name.isEmpty())
             return;
         PASS::namae = name;
@@ -290,7 +302,10 @@ void Frmsiyousya::Command2_Click() {
             return;
         }
         // The name becomes part of a file name and a line of the roster.
-        if (const auto problem = results::name_problem(name)) {
+        auto problem = results::name_problem(typed);
+        if (!problem)
+            problem = results::name_problem(name);
+        if (problem) {
             seams().message(this, *problem, QStringLiteral("名前を変える。"), MsgButtons::Ok,
                             MsgIcon::Warning);
             Text1_->setFocus();
@@ -390,12 +405,18 @@ void Frmsiyousya::closeEvent(QCloseEvent* event) {
 }
 
 void Frmsiyousya::keyPressEvent(QKeyEvent* event) {
+    // Enter is "決定" unless a push button that is not an option button has
+    // the focus: Enter never changes the option.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button != nullptr && button->window() == this && button->isEnabled()) {
-            button->click();
+        if (button != nullptr && button->window() == this && !button->isCheckable()) {
+            if (button->isEnabled())
+                button->click();
             return;
         }
+        if (Command2_->isEnabled())
+            Command2_->click();
+        return;
     }
     QMainWindow::keyPressEvent(event);
 }

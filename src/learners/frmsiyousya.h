@@ -27,6 +27,7 @@ private:
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
+    void List1_Click();
     // Chooses an option button by code; its handler runs as on a click.
     void choose(QPushButton* option);
     void Command2_Click();

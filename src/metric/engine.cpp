@@ -131,20 +131,20 @@ Problem make_problem(const Generator& g, int kumi, int keta, long long n) {
 }
 
 Problem generate(const Generator& g) {
-    seams().randomize();
+    seams().randomizeProblems();
     int kumi = 0;
     int keta = 0;
     if (g.kumiFirst) {
-        kumi = random_below(g.kumiCount);
-        keta = random_below(g.ketaCount);
+        kumi = problem_below(g.kumiCount);
+        keta = problem_below(g.ketaCount);
     } else {
-        keta = random_below(g.ketaCount);
-        kumi = random_below(g.kumiCount);
+        keta = problem_below(g.ketaCount);
+        kumi = problem_below(g.kumiCount);
     }
     long long n = 0;
     if (kumi >= 0 && kumi < static_cast<int>(g.pairs.size())) {
         if (const SizeClass* c = size_class(g.pairs[static_cast<std::size_t>(kumi)], keta))
-            n = static_cast<long long>(c->step) * (c->lo + random_below(c->hi - c->lo + 1));
+            n = static_cast<long long>(c->step) * (c->lo + problem_below(c->hi - c->lo + 1));
     }
     return make_problem(g, kumi, keta, n);
 }

@@ -42,12 +42,13 @@ Frmsitagaki::Frmsitagaki(QWidget* parent)
     item(mnufutosa, "mnuhosoi", QStringLiteral("細い"), [this] { pad_->setPenWidth(1); });
     item(mnufutosa, "mnufutoi", QStringLiteral("太い"), [this] { pad_->setPenWidth(3); });
 
-    // Load: a third of the screen wide, as tall as the screen, flush with its
-    // right edge.
-    const QRect screen = screen_rect();
+    // Load: as tall as the screen, flush with its right edge, and beginning
+    // where the narrowed drill ends (about a third of the screen), so there
+    // is no gap between the two. Its size is fixed.
     const QRect avail = available_rect();
-    const int width = screen.width() / 3;
-    setGeometry(screen.x() + screen.width() - width, avail.y(), width, avail.height());
+    const int left = narrowed_width();
+    setGeometry(avail.x() + left, avail.y(), avail.width() - left, avail.height());
+    setFixedSize(size());
 }
 
 } // namespace m6

@@ -2,6 +2,7 @@
 
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
+#include "shell/cp932.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/pass.h"
@@ -219,7 +220,8 @@ void Frmkekka::write_kekka(bool toldAlready) {
 
 void Frmkekka::cmdok_Click() {
     if (PASS::kaisu >= 1) {
-        const QString name = txtnamae_->text();
+        // Stored as it will read back, so the learner's records keep one name.
+        const QString name = cp932::round_trip(txtnamae_->text());
         if (const auto problem = results::record_name_problem(name)) {
             seams().message(this, *problem, QStringLiteral("名前を変える。"), MsgButtons::Ok,
                             MsgIcon::Warning);

@@ -93,18 +93,21 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
 
     // Load.
     cover_screen(this, false);
+    setFixedSize(size()); // a fixed single border, like the other fixed windows
     Label1_->setText(PASS::namae.isEmpty() ? QStringLiteral("あなたの得点は")
                                            : PASS::namae + QStringLiteral("さんの得点は"));
     Label2_->setText(QString::number(static_cast<qint16>(PASS::seikaisu * 10)));
     Label3_->setText(QStringLiteral("てん"));
     place();
 
-    // No button holds the focus at first: Enter means "せいせきを見る" (or
-    // nothing) until the pupil moves to a button.
+    // With the book in use no button holds the focus at first, so Enter
+    // means "せいせきを見る"; without it Enter means "もういちどする".
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
 
     cmdkekka_->hide();
+    if (!PASS::seiseki_siyou)
+        Command1_->setFocus();
     if (PASS::seiseki_siyou) {
         // Loading the book hidden stores the drill's record while `kaisi`
         // is true.
@@ -214,8 +217,8 @@ void Frmtokuten::closeEvent(QCloseEvent* event) {
 
 void Frmtokuten::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button != nullptr && button->window() == this && button != cmdkekka_)
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button != nullptr && button != cmdkekka_)
             button->click();
         else
             cmdkekka_Click();

@@ -248,6 +248,15 @@ std::optional<QString> name_problem(const QString& name) {
             return QStringLiteral("名前に使えない文字が入っています。");
         if (cp < 0x80 && forbidden.contains(QChar(cp)))
             return refusedChar(QString(QChar(cp)));
+        // "¥" is written as a backslash; the pupil is told of what was typed.
+        if (cp >= 0x80) {
+            const char32_t c = cp;
+            const QString one = QString::fromUcs4(&c, 1);
+            const QString stored = cp932::round_trip(one);
+            if (stored.size() == 1 && stored.front().unicode() < 0x80 &&
+                forbidden.contains(stored.front()))
+                return refusedChar(one);
+        }
     }
     const QString bad = firstUnwritable(name);
     if (!bad.isEmpty() || !cp932::can_encode(name))

@@ -45,7 +45,11 @@ ParseResult parse(const QStringList& args) {
             return true;
         };
         QString v;
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+        if (o.command != nullptr && o.command->takesDataDirs && a == QLatin1String("--data-dir")) {
+            o.commandArgs << a;
+            if (i + 1 < args.size())
+                o.commandArgs << args.at(++i);
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (a == QLatin1String("--version")) {
             o.version = true;
@@ -81,10 +85,10 @@ ParseResult parse(const QStringList& args) {
             if (!value(v))
                 return fail(QStringLiteral("%1 needs a value.").arg(a));
             o.qtArgs << a << v;
+        } else if (o.command != nullptr) {
+            o.commandArgs << a; // the command's own, another command's option included
         } else if (const Command* c = find_command(a)) {
             o.command = c;
-            o.commandArgs = args.mid(i + 1);
-            break;
         } else {
             return fail(QStringLiteral("知らないオプションです: %1 / unknown option: %1").arg(a));
         }
@@ -101,10 +105,13 @@ QString help_text() {
     QTextStream s(&t);
     s << "ミズモ　６年  " M6_VERSION_TEXT "\n"
       << "小学６年生の算数ドリル / An arithmetic drill for the sixth year of primary school.\n\n"
-      << "使い方 / Usage: mizumo6 [OPTION]...\n\n"
+      << "使い方 / Usage: mizumo6 [OPTION]... [COMMAND [ARG]...]\n"
+      << "オプションはコマンドの前にも後にも書けます。 / Options may stand before or after a "
+         "command.\n\n"
       << "  --topic N       メニューの N 番 (1-16) からすぐに始める / start straight in menu topic "
          "N (1-16)\n"
-      << "  --seed S        問題の順番を毎回同じにする / make every random draw reproducible\n"
+      << "  --seed S        同じ S なら同じ問題が同じ順に出る / the same S gives the same "
+         "problems in the same order\n"
       << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and "
          "learner files\n"
       << "  --where         問題・音・絵と成績のフォルダを表示する / print the resource and data "

@@ -13,8 +13,9 @@ class QTextStream;
 
 namespace m6::cli {
 
-// A console command of a subsystem, such as --check-problems: it takes every
-// argument after its option and returns the exit code.
+// A console command of a subsystem, such as --check-problems: it takes the
+// arguments after its option, less the program's own options (which may stand
+// before or after it), and returns the exit code.
 struct Command {
     QString option;   // "--check-problems"
     QString synopsis; // "--check-problems FILE..."
@@ -23,6 +24,10 @@ struct Command {
     // Fonts and painting need a GUI application; it runs on the offscreen
     // platform, so the command still needs no display.
     bool needsGui = false;
+    // When set, every "--data-dir DIR" after the command's option is the
+    // command's own (a command that reads several folders) and stays in its
+    // arguments.
+    bool takesDataDirs = false;
 };
 void add_command(Command command);
 const Command* find_command(const QString& option);
@@ -30,7 +35,7 @@ const Command* find_command(const QString& option);
 struct Options {
     bool help = false;
     bool version = false;
-    bool where = false; // print the resource and data folders
+    bool where = false;       // print the resource and data folders
     std::optional<int> topic; // 1..16, as numbered in the menu
     std::optional<quint64> seed;
     QString dataDir;

@@ -57,6 +57,13 @@ bool can_encode(const QString& text) {
     return encode(text).has_value();
 }
 
+QString round_trip(const QString& text) {
+    if (const auto bytes = encode(text))
+        if (const auto back = decode(*bytes))
+            return *back;
+    return text;
+}
+
 QStringList split_lines(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

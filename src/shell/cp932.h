@@ -16,6 +16,11 @@ std::optional<QString> decode(const QByteArray& bytes);
 // nullopt when the text holds a character code page 932 cannot write.
 std::optional<QByteArray> encode(const QString& text);
 bool can_encode(const QString& text);
+// The text as it reads after being written in code page 932 and read back. A
+// few characters come back as look-alikes ("〜" as "～", "−" as "－", "¥" as
+// a backslash), so a name that is to match a file name or a line read back later is
+// kept in this form. Text the code page cannot write is returned unchanged.
+QString round_trip(const QString& text);
 
 // Splits on CR LF (a lone LF or CR also ends a line); a final line end does
 // not start another line.

@@ -151,11 +151,16 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
         if (on)
             PASS::oto = false;
     });
-    connect(cmdgakusyusya_, &QPushButton::clicked, this,
-            [] { Navigator::instance().exec(screens::frmsiyousya); });
-    connect(cmdseiseki_, &QPushButton::clicked, this, [] {
+    // Back from the chooser or the book, Enter starts the chosen topic again
+    // rather than opening the window just closed.
+    connect(cmdgakusyusya_, &QPushButton::clicked, this, [this] {
+        Navigator::instance().exec(screens::frmsiyousya);
+        List1_->setFocus();
+    });
+    connect(cmdseiseki_, &QPushButton::clicked, this, [this] {
         PASS::kaisi = false;
         Navigator::instance().exec(screens::frmkekka);
+        List1_->setFocus();
     });
 
     List1_->addItems(topic_titles());

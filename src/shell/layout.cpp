@@ -62,4 +62,8 @@ void centre_fixed(QWidget* window, int width, int height) {
     window->move(s.x() + (s.width() - width) / 2, s.y() + (s.height() - height) / 2);
 }
 
+int narrowed_width() {
+    return available_rect().width() * 2 / 3;
+}
+
 } // namespace m6

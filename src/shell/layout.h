@@ -43,6 +43,10 @@ QSize cover_screen(QWidget* window, bool frameless);
 // Fixed-size dialog: size first, then centred on the screen.
 void centre_fixed(QWidget* window, int width, int height);
 
+// The width of a typed-answer drill narrowed to two thirds beside the
+// notebook; the notebook's left edge stands there.
+int narrowed_width();
+
 // The screen the program's windows go on.
 QRect screen_rect();
 QRect available_rect();

@@ -13,11 +13,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
-static QElapsedTimer T;
-#define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed() / 1000)
 
 namespace {
 
@@ -43,7 +40,6 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    T.start();
     m6::wire_program();
 
     QStringList args;
@@ -77,16 +73,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    MARK("pre-app");
     QApplication app(argc, argv);
-    MARK("app");
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     m6::install_fonts();
-    MARK("fonts");
     m6::seams().setSeed(o.seed);
     const bool writable = m6::paths::init(o.dataDir);
-    MARK("paths");
 
     if (o.topic) {
         PASS::read_settei();
@@ -97,5 +89,8 @@ int main(int argc, char** argv) {
 
     if (!writable) // told once, after the first window is up; the drills still work
         QTimer::singleShot(0, [] { m6::paths::report_unwritable_data_dir(); });
+    // For the program's own tests: up to the first window and out again.
+    if (qEnvironmentVariableIsSet("M6_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -42,8 +42,10 @@ bool create_initial_files(const QString& dir) {
         const QString path = QDir(dir).filePath(QString::fromLatin1(name));
         if (QFileInfo::exists(path))
             continue;
+        // The roster's count line is written as the chooser writes it.
+        const QByteArray first = qstrcmp(name, rosterFile) == 0 ? " 0 \r\n" : "0\r\n";
         QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write("0\r\n") != 3 || !f.commit())
+        if (!f.open(QIODevice::WriteOnly) || f.write(first) != first.size() || !f.commit())
             ok = false;
     }
     return ok;

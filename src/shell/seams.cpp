@@ -26,8 +26,24 @@ Seams& defaultSeams() {
 }
 } // namespace
 
+namespace {
+// The problems' stream is seeded apart from the other draws' so the two
+// sequences do not repeat each other.
+quint64 problemSeed(quint64 seed) {
+    return seed ^ 0x9E3779B97F4A7C15ULL;
+}
+quint64 clockSeed() {
+    return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+}
+double fraction(std::mt19937_64& engine) {
+    // 53 random bits, so the result is never 1.
+    return std::ldexp(static_cast<double>(engine() >> 11), -53);
+}
+} // namespace
+
 Seams::Seams() {
-    engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+    engine_.seed(clockSeed());
+    problemEngine_.seed(problemSeed(clockSeed()));
 }
 
 Seams::~Seams() = default;
@@ -78,20 +94,30 @@ void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {
 }
 
 double Seams::rnd() {
-    // 53 random bits, so the result is never 1.
-    return std::ldexp(static_cast<double>(engine_() >> 11), -53);
+    return fraction(engine_);
 }
 
 void Seams::randomize() {
     if (!fixedSeed_)
-        engine_.seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+        engine_.seed(clockSeed());
+}
+
+double Seams::problemRnd() {
+    return fraction(problemEngine_);
+}
+
+void Seams::randomizeProblems() {
+    if (!fixedSeed_)
+        problemEngine_.seed(problemSeed(clockSeed()));
 }
 
 void Seams::setSeed(std::optional<quint64> seed) {
     fixedSeed_ = seed.has_value();
     seed_ = seed;
-    if (seed)
+    if (seed) {
         engine_.seed(*seed);
+        problemEngine_.seed(problemSeed(*seed));
+    }
 }
 
 QDateTime Seams::now() {
@@ -188,6 +214,10 @@ void setSeams(Seams* s) {
 
 int random_below(int n) {
     return static_cast<int>(n * seams().rnd());
+}
+
+int problem_below(int n) {
+    return static_cast<int>(n * seams().problemRnd());
 }
 
 } // namespace m6

@@ -40,6 +40,11 @@ public:
     virtual double rnd();
     // Reseeds the random source from the clock; does nothing under a fixed seed.
     virtual void randomize();
+    // The problems draw from a stream of their own, so that one seed gives the
+    // same problems whatever else is drawn between them (the praise of a
+    // right answer): a class given one seed gets one set of problems.
+    virtual double problemRnd();
+    virtual void randomizeProblems();
     virtual QDateTime now();
     // Starts a wave file and returns at once; a new cue replaces a playing one.
     virtual void playSound(const QString& path);
@@ -49,7 +54,8 @@ public:
     // Shows `w` as a modal window and returns when it has closed.
     virtual void execModal(QWidget* w);
 
-    // A fixed seed makes every random draw of the run reproducible.
+    // A fixed seed makes every random draw of the run reproducible; the
+    // problems' stream is seeded from it too.
     void setSeed(std::optional<quint64> seed);
     bool hasFixedSeed() const { return fixedSeed_; }
     // The fixed seed, so a teacher's printout can name it; nullopt otherwise.
@@ -57,6 +63,7 @@ public:
 
 private:
     std::mt19937_64 engine_;
+    std::mt19937_64 problemEngine_;
     bool fixedSeed_ = false;
     std::optional<quint64> seed_;
     std::unique_ptr<SoundPlayer> player_;
@@ -69,5 +76,7 @@ void setSeams(Seams* s);
 
 // Random 0..n-1: the integer part of n times a uniform fraction.
 int random_below(int n);
+// The same from the problems' own stream.
+int problem_below(int n);
 
 } // namespace m6

@@ -25,7 +25,10 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void holdToLimit(const QString& now);
+
     int limit_ = 0;
+    QString before_; // the text before the last change
 };
 
 } // namespace m6

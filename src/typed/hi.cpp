@@ -39,13 +39,13 @@ QString mondai_text(int kotae1, int kotae2, int k, int d) {
 }
 
 Problem mondai() {
-    seams().randomize();
+    seams().randomizeProblems();
     Problem p;
-    p.kotae1 = 1 + random_below(10);
-    p.kotae2 = 1 + random_below(10);
+    p.kotae1 = 1 + problem_below(10);
+    p.kotae2 = 1 + problem_below(10);
     reduce(p.kotae1, p.kotae2);
-    const int k = random_below(5);
-    const int d = random_below(10);
+    const int k = problem_below(5);
+    const int d = problem_below(10);
     p.mondai = mondai_text(p.kotae1, p.kotae2, k, d);
     return p;
 }

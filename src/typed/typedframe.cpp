@@ -2,6 +2,7 @@
 
 #include "notebook/notebook.h"
 #include "shell/fonts.h"
+#include "shell/layout.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
@@ -342,18 +343,31 @@ void TypedFrame::mnuend_Click() {
 void TypedFrame::mnutukau_Click() {
     mnutukawanai_->setEnabled(true);
     mnutukau_->setEnabled(false);
-    resize(available_rect().width() * 2 / 3, height());
+    resize(narrowed_width(), height());
     scale_.bairitu =
         static_cast<float>(static_cast<double>(static_cast<float>(scale_.bairitu)) * 2.0 / 3.0);
     set_font();
     reset_form();
-    notebook::show(this);
+    // Its own close box puts the notebook away as "使わない" does.
+    if (QWidget* note = notebook::show(this))
+        note->installEventFilter(this);
 }
 
 void TypedFrame::mnutukawanai_Click() {
+    notebook::close();
+    widen();
+}
+
+bool TypedFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Close && !leaving_ && !mnutukau_->isEnabled() &&
+        watched == notebook::window())
+        widen();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TypedFrame::widen() {
     mnutukawanai_->setEnabled(false);
     mnutukau_->setEnabled(true);
-    notebook::close();
     const int width = available_rect().width();
     resize(width, height());
     scale_.bairitu = full_bairitu(width, height());

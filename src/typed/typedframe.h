@@ -83,6 +83,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     AnswerBox* txtkotae_ = nullptr;
     FitLabel* lblmondai_ = nullptr;
@@ -105,6 +106,8 @@ private:
     void mnuend_Click();
     void mnutukau_Click();
     void mnutukawanai_Click();
+    // The drill back at full width once the notebook has gone.
+    void widen();
 
     FrameLook look_;
     Scale scale_;

@@ -748,6 +748,37 @@ private slots:
         QVERIFY(pad->isVisible());
     }
 
+    // The two instruction lines are hidden by neither the pad nor the hint
+    // panel, and a hint opened over the pad leaves the pad's buttons within
+    // reach.
+    void padStaysUsableUnderAHint() {
+        QPointer<m6::FractionDrill> d = w().open(0);
+        DrillWorld::answerWrong(d);
+        DrillWorld::key(d, Qt::Key_Return); // the instruction lines show from here on
+        QTest::mouseClick(control(d, "imgkeisan"), Qt::LeftButton);
+        QVERIFY(shown(d, "lblhinto1") && shown(d, "lblhinto2") && shown(d, "picsitagaki"));
+        auto above = [&](const char* upper, const char* lower) {
+            const QObjectList order = d->children(); // bottom to top
+            return order.indexOf(control(d, upper)) > order.indexOf(control(d, lower));
+        };
+        QVERIFY(above("lblhinto1", "picsitagaki"));
+        QVERIFY(above("lblhinto2", "picsitagaki"));
+        // The pad still draws beneath the lines.
+        auto* pad = control<m6::DrawPad>(d, "picsitagaki");
+        QCOMPARE(d->childAt(control(d, "lblhinto2")->geometry().center()), pad);
+
+        DrillWorld::key(d, Qt::Key_F1);
+        QVERIFY(shown(d, "pichinto") && pad->isVisible());
+        QVERIFY(above("lblhinto1", "pichinto"));
+        QVERIFY(above("lblhinto2", "pichinto"));
+        for (const char* name : {"cmdkesu", "cmdmodoru"}) {
+            QWidget* b = control(d, name);
+            QCOMPARE(d->childAt(b->mapTo(d.data(), b->rect().center())), b);
+        }
+        QTest::mouseClick(control(d, "cmdmodoru"), Qt::LeftButton);
+        QVERIFY(!pad->isVisible());
+    }
+
     void backAndEnd() {
         QPointer<m6::FractionDrill> d = w().open(0);
         DrillWorld::answerRight(d);

@@ -16,6 +16,7 @@
 #include "support/testseams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using m6test::control;
 using m6test::settle;
@@ -250,6 +254,7 @@ private slots:
         QTest::newRow("double quote") << "a\"b";
         QTest::newRow("control character") << "a\tb";
         QTest::newRow("not in code page 932") << "は😀";
+        QTest::newRow("yen sign, written as a backslash") << "a\u00A5b";
         QTest::newRow("the shared book") << "seiseki";
         QTest::newRow("the roster") << "SIYOU";
     }
@@ -278,6 +283,123 @@ private slots:
         settle();
         QVERIFY(w.isNull());
         QCOMPARE(PASS::namae, QStringLiteral("はなこ"));
+    }
+
+    // Characters that code page 932 writes as a look-alike: the learner is
+    // known by the look-alike from the start, so the roster read back after a
+    // restart, the learner's book and the deletions all agree.
+    void namesTakeTheFormTheyReadBackIn_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("wave dash") << QStringLiteral("あ\u301Cい") << QStringLiteral("あ\uFF5Eい");
+        QTest::newRow("minus sign") << QStringLiteral("1\u22122") << QStringLiteral("1\uFF0D2");
+        QTest::newRow("em dash") << QStringLiteral("a\u2014b") << QStringLiteral("a\u2015b");
+        QTest::newRow("double bar") << QStringLiteral("a\u2016b") << QStringLiteral("a\u2225b");
+        QTest::newRow("overline") << QStringLiteral("a\u203Eb") << QStringLiteral("a~b");
+        QTest::newRow("cent") << QStringLiteral("a\u00A2") << QStringLiteral("a\uFFE0");
+        QTest::newRow("pound") << QStringLiteral("a\u00A3") << QStringLiteral("a\uFFE1");
+        QTest::newRow("not sign") << QStringLiteral("a\u00AC") << QStringLiteral("a\uFFE2");
+        QTest::newRow("unchanged") << QStringLiteral("はなこ") << QStringLiteral("はなこ");
+    }
+    void namesTakeTheFormTheyReadBackIn() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        learners({"Taro"});
+        auto w = open();
+        addNew(w, typed);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(s().messages.size(), 0);
+        QCOMPARE(PASS::namae, kept);
+        QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList({"Taro", kept}));
+        QVERIFY(QFileInfo::exists(own(kept)));
+        QCOMPARE(m6test::filesIn(env.dataDir()).size(), 4);
+
+        // After a restart the same learner is chosen and finds the same book.
+        w = open();
+        QCOMPARE(listed(w), QStringList({"Taro", kept}));
+        control<QListWidget>(w, "List1")->setCurrentRow(1);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
+        settle();
+        QCOMPARE(PASS::namae, kept);
+        const auto book = m6::results::current_file_name(PASS::kojin, PASS::namae);
+        QVERIFY(book);
+        QVERIFY(QFileInfo::exists(file(*book)));
+
+        // The same name typed again is the same learner.
+        w = open();
+        addNew(w, typed);
+        QCOMPARE(s().lastMessage(), QStringLiteral("同じ名前はだめです。"));
+
+        // Deleting everyone leaves no book behind.
+        control<QAction>(w, "mnuallclear")->trigger();
+        QCOMPARE(m6test::filesIn(env.dataDir()), QStringList({"s6seiseki.dat", "s6siyou.dat"}));
+    }
+
+    // Enter is "決定" wherever the focus is, but for a push button that is not
+    // an option button; it never changes the option.
+    void enterDecides_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("みんなで学習する") << "Option1";
+        QTest::newRow("学習者をえらぶ") << "Option2";
+        QTest::newRow("新しい学習者") << "Option3";
+        QTest::newRow("the list") << "List1";
+        QTest::newRow("決定") << "Command2";
+    }
+    void enterDecides() {
+        QFETCH(QString, focus);
+        learners({"a", "b"});
+        auto w = open();
+        QVERIFY(control<QPushButton>(w, "Option2")->isChecked());
+        control<QWidget>(w, focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(PASS::namae, QStringLiteral("a"));
+        QCOMPARE(PASS::kojin, true);
+    }
+    void enterOnTheDeleteButtonDeletes() {
+        learners({"a", "b"});
+        auto w = open();
+        control<QWidget>(w, "cmddel")->setFocus();
+        s().answers.enqueue(MsgResult::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(s().lastMessage(), QStringLiteral("消していいですか。"));
+        QVERIFY(w);
+        QVERIFY(control<QPushButton>(w, "Option2")->isChecked());
+    }
+
+    // Back from "みんなで学習する" to "学習者をえらぶ": the first name is
+    // selected as by the selection handler, so it can be deleted again.
+    void backToChoosingEnablesDeleting() {
+        learners({"a", "b"});
+        auto w = open();
+        auto* del = control<QPushButton>(w, "cmddel");
+        QVERIFY(del->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Option1"), Qt::LeftButton);
+        QVERIFY(!del->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Option2"), Qt::LeftButton);
+        QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), 0);
+        QVERIFY(del->isEnabled());
+        QVERIFY(control<QAction>(w, "mnugakusyu")->isEnabled());
+    }
+
+    // The focused option button does not look like the chosen one.
+    void focusDoesNotLookChosen() {
+        learners({"a"});
+        auto w = open();
+        auto* chosen = control<QPushButton>(w, "Option2");
+        auto* focused = control<QPushButton>(w, "Option1");
+        focused->setFocus();
+        QVERIFY(focused->hasFocus() && !focused->isChecked() && chosen->isChecked());
+        // The left edge, half way down: the frame of each.
+        auto edge = [](QPushButton* b) {
+            return b->grab().toImage().pixelColor(0, b->height() / 2);
+        };
+        const QColor f = edge(focused);
+        const QColor c = edge(chosen);
+        QVERIFY2(f.blue() - std::max(f.red(), f.green()) > 100, qPrintable(f.name()));
+        QVERIFY2(std::abs(c.blue() - c.red()) < 30, qPrintable(c.name()));
     }
 
     void emptyNewNameStaysOpenQuietly() {

@@ -59,9 +59,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // The window's own area, as the drills place theirs; the window system
         // adds its frame around it.
+        // It begins where a drill narrowed to two thirds ends (682), so it is
+        // about a third wide; its size is fixed.
         const QRect g = w->geometry();
-        QCOMPARE(g.width(), 341);
+        QCOMPARE(g.x(), 682);
+        QCOMPARE(g.width(), 342);
         QCOMPARE(g.x() + g.width(), 1024);
+        QCOMPARE(w->minimumSize(), g.size());
+        QCOMPARE(w->maximumSize(), g.size());
         QVERIFY(g.y() == m6::available_rect().y() ||
                 w->frameGeometry().y() == m6::available_rect().y());
         QCOMPARE(g.height(), m6::available_rect().height());

@@ -328,6 +328,32 @@ private slots:
         QVERIFY(book.isNull());
     }
 
+    // A name typed with a character that code page 932 writes as a look-alike
+    // is shown and stored as it reads back, so one pupil keeps one name.
+    void nameBoxTakesTheFormItReadsBackIn_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("wave dash") << QStringLiteral("あ\u301Cい") << QStringLiteral("あ\uFF5Eい");
+        QTest::newRow("minus sign") << QStringLiteral("1\u22122") << QStringLiteral("1\uFF0D2");
+        QTest::newRow("yen sign") << QStringLiteral("a\u00A5") << QStringLiteral("a\\");
+        QTest::newRow("double bar") << QStringLiteral("a\u2016b") << QStringLiteral("a\u2225b");
+    }
+    void nameBoxTakesTheFormItReadsBackIn() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(1)));
+        finishDrill(8);
+        QPointer<QWidget> book = load();
+        m6::seams().execModal(book);
+        control<QLineEdit>(book, "txtnamae")->setText(typed);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QCOMPARE(s().messages.size(), 0);
+        QCOMPARE(m6::results::read_kekka_file(shared()).records.at(1).at(0), kept);
+        // Still loaded for its score screen: shown again, it shows the same.
+        QVERIFY(book);
+        QCOMPARE(grid(book)->textMatrix(2, 1), kept);
+    }
+
     void doubleQuoteInTheNameBoxIsRefused() {
         const QByteArray before = m6test::bookBytes(m6test::sampleRecords(1));
         m6test::writeBytes(shared(), before);

@@ -141,6 +141,9 @@ private slots:
         auto w = handOver(8);
         const int H = w->height();
         const int W = w->width();
+        // A fixed single border: the size cannot be changed.
+        QCOMPARE(w->minimumSize(), w->size());
+        QCOMPARE(w->maximumSize(), w->size());
         const float U = std::floor(float(H) / 5.0f);
         QCOMPARE(w->unit(), U);
         const int u = int(U);
@@ -180,10 +183,10 @@ private slots:
         QVERIFY(w->book() == nullptr);
         QCOMPARE(aliveWindows().size(), 1);
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
-        QTest::keyClick(w, Qt::Key_Return); // no default button to press
+        // The focus starts on "もういちどする", and Enter presses it.
+        QCOMPARE(w->focusWidget(), control<QPushButton>(w, "Command1"));
+        QTest::keyClick(w, Qt::Key_Return);
         QCOMPARE(s().modals.size(), 0);
-        // The other three work the same.
-        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(shown, QStringList{"frmhi"});
         QTRY_VERIFY(w.isNull());
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));

@@ -280,6 +280,51 @@ private slots:
             QCOMPARE(m.buttons, m6::MsgButtons::Ok);
         }
     }
+    // Each key press is seen once, whichever control has the focus (a push
+    // button passes the letters it does not take up to the window).
+    void creditWhateverHasTheFocus_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"List1", "cmdok", "op1", "op2", "cmdgakusyusya", "cmdseiseki"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void creditWhateverHasTheFocus() {
+        QFETCH(QString, focus);
+        PASS::seiseki_siyou = true;
+        auto menu = openMenu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QWidget* target = control<QWidget>(menu, focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClicks(target, QStringLiteral("tanuki"));
+        QCOMPARE((*seams)->messages.size(), 1);
+        QCOMPARE((*seams)->lastMessage(), QStringLiteral("森野　空"));
+    }
+
+    // Back from the learner chooser or the book, the focus is on the topic
+    // list, so Enter starts the chosen topic.
+    void enterAfterAModalStartsTheTopic_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("chooser") << "cmdgakusyusya";
+        QTest::newRow("book") << "cmdseiseki";
+    }
+    void enterAfterAModalStartsTheTopic() {
+        QFETCH(QString, button);
+        PASS::seiseki_siyou = true;
+        auto menu = openMenu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        control<QListWidget>(menu, "List1")->setCurrentRow(10);
+        auto* b = control<QPushButton>(menu, button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space); // pressed from the keyboard
+        QCOMPARE(shown.size(), 1);
+        (*seams)->modals.last()->close();
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last(), QStringLiteral("frmhi"));
+    }
+
     void creditModifierEmpties() {
         auto menu = openMenu();
         auto* list = control<QListWidget>(menu, "List1");

@@ -2,6 +2,8 @@
 // menu through a drill to the score screen, and into the results book.
 
 #include "results/kekkafile.h"
+#include "shell/cli.h"
+#include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
@@ -20,11 +22,25 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextStream>
 
 using m6test::control;
 using m6test::settle;
 using m6test::shown_window;
+
+namespace {
+// Test seams whose random draws are the program's own, so a seed means what
+// it means to a teacher.
+class SeededSeams : public m6test::TestSeams {
+public:
+    double rnd() override { return m6::Seams::rnd(); }
+    void randomize() override { m6::Seams::randomize(); }
+    double problemRnd() override { return m6::Seams::problemRnd(); }
+    void randomizeProblems() override { m6::Seams::randomizeProblems(); }
+};
+} // namespace
 
 class TstJourney : public QObject {
     Q_OBJECT
@@ -117,6 +133,65 @@ private slots:
         QCOMPARE(control<QLabel>(score, "Label2")->text(), QStringLiteral("30"));
         QVERIFY(!control<QPushButton>(score, "cmdkekka")->isVisible());
         QCOMPARE(book("s6seiseki.dat").size(), 0);
+    }
+
+    // A teacher prints the sample of a seed; the pupils' drill with that seed
+    // asks the same ten problems in the same order, whatever they answer.
+    void seededDrillAsksTheSample_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<bool>("firstWrong");
+        for (int topic = 11; topic <= 15; ++topic)
+            for (bool firstWrong : {false, true})
+                QTest::addRow("%d%s", topic, firstWrong ? " first wrong" : "")
+                    << topic << firstWrong;
+    }
+    void seededDrillAsksTheSample() {
+        QFETCH(int, topic);
+        QFETCH(bool, firstWrong);
+        const quint64 seed = 5;
+        SeededSeams seeded;
+        m6::setSeams(&seeded);
+        auto restore = qScopeGuard([] { m6::setSeams(nullptr); });
+
+        const m6::cli::Command* sample = m6::cli::find_command(QStringLiteral("--sample"));
+        QVERIFY(sample != nullptr);
+        QString printed;
+        QString errors;
+        {
+            QTextStream out(&printed);
+            QTextStream err(&errors);
+            QCOMPARE(sample->run(
+                         {QString::number(topic), "--count", "10", "--seed", QString::number(seed)},
+                         out, err),
+                     0);
+        }
+        const QStringList lines = printed.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 10);
+
+        // As `mizumo6 --topic N --seed S` starts it.
+        seeded.setSeed(seed);
+        m6::start_numbered_topic(topic);
+        const QString screen = topic == 11 ? m6::screens::frmhi : m6::screens::frmmetoru;
+        for (int i = 0; i < 10; ++i) {
+            QWidget* drill = shown_window(screen);
+            QVERIFY(drill != nullptr);
+            const QStringList f = lines.at(i).split('\t');
+            const bool wrong = firstWrong && i == 0;
+            if (topic == 11) {
+                QCOMPARE(control<QLabel>(drill, "lblmondai")->text(), f.at(0));
+                control<QLineEdit>(drill, "txtkotae")->setText(f.at(1));
+                control<QLineEdit>(drill, "txtkotae2")->setText(wrong ? "0" : f.at(2));
+            } else {
+                QCOMPARE(control<QLabel>(drill, "lblmondai")->text(), f.at(2));
+                control<QLineEdit>(drill, "txtkotae")->setText(wrong ? "0" : f.at(4));
+            }
+            control<QPushButton>(drill, "cmdtasikame")->click();
+            settle();
+        }
+        QWidget* score = shown_window(m6::screens::frmtokuten);
+        QVERIFY(score != nullptr);
+        QCOMPARE(control<QLabel>(score, "Label2")->text(),
+                 firstWrong ? QStringLiteral("90") : QStringLiteral("100"));
     }
 
     void everyTopicOpensItsScreen_data() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,46 @@ private slots:
         QVERIFY(!r.err.trimmed().isEmpty());
     }
 
+    // The window path, up to the menu on the screen and out again, writes
+    // nothing of its own on standard error.
+    void windowStartIsQuiet() {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        const Run r = run({"--data-dir", home.path() + "/data"}, env);
+        QCOMPARE(r.code, 0);
+        // The offscreen platform's own notice about fixed-size windows is not
+        // the program's; on a desktop it does not appear.
+        QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+        QCOMPARE(lines, QStringList());
+        QVERIFY(QFile::exists(home.path() + "/data/s6siyou.dat")); // it did start
+    }
+
+    void optionsAfterACommand_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("before") << QStringList{"--data-dir", "D",  "--seed",  "5",
+                                               "--sample",   "12", "--count", "5"};
+        QTest::newRow("after") << QStringList{"--sample",   "12", "--count", "5",
+                                              "--data-dir", "D",  "--seed",  "5"};
+        QTest::newRow("between") << QStringList{"--sample",   "--seed", "5",       "12",
+                                                "--data-dir", "D",      "--count", "5"};
+    }
+    void optionsAfterACommand() {
+        QFETCH(QStringList, args);
+        QTemporaryDir data;
+        args.replaceInStrings(QRegularExpression("^D$"), data.path());
+        const Run r = run(args);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.count('\n'), 5);
+        QCOMPARE(r.out, run({"--seed", "5", "--sample", "12", "--count", "5"}).out);
+    }
+
     void firstRunCreatesUserDataFiles() {
         // No --data-dir and a program folder without data files: the user's
         // own data folder gets the initial files, from any current directory.
@@ -93,6 +134,10 @@ private slots:
         QFile f(dir + "/s6seiseki.dat");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("0\r\n"));
+        // The roster's count line as the learner chooser writes it.
+        QFile roster(dir + "/s6siyou.dat");
+        QVERIFY(roster.open(QIODevice::ReadOnly));
+        QCOMPARE(roster.readAll(), QByteArray(" 0 \r\n"));
         QVERIFY(!QFile::exists(home.path() + "/s6seiseki.dat"));
     }
 };

@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <utility>
 
 class TstShellCore : public QObject {
     Q_OBJECT
@@ -79,10 +80,13 @@ private slots:
 
     void initialDataFiles() {
         QVERIFY(m6::paths::create_initial_files(env.dataDir()));
-        for (const char* name : {"s6seiseki.dat", "s6siyou.dat"}) {
+        // The roster's count line as the learner chooser writes it.
+        const std::pair<const char*, QByteArray> files[] = {{"s6seiseki.dat", "0\r\n"},
+                                                            {"s6siyou.dat", " 0 \r\n"}};
+        for (const auto& [name, bytes] : files) {
             QFile f(QDir(env.dataDir()).filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArray("0\r\n"));
+            QCOMPARE(f.readAll(), bytes);
         }
         // Existing files are never replaced.
         QFile f(QDir(env.dataDir()).filePath("s6siyou.dat"));
@@ -192,6 +196,23 @@ private slots:
         QCOMPARE(m6::random_below(10), 5);
     }
 
+    // Under one seed the problems' draws do not depend on how many other
+    // draws (praise after right answers) came between them.
+    void problemsHaveTheirOwnStream() {
+        m6::Seams a, b;
+        a.setSeed(7);
+        b.setSeed(7);
+        for (int i = 0; i < 20; ++i) {
+            for (int k = 0; k < i % 3; ++k)
+                a.rnd();
+            a.randomizeProblems(); // ignored under a fixed seed
+            QCOMPARE(a.problemRnd(), b.problemRnd());
+        }
+        m6::Seams c;
+        c.setSeed(8);
+        QVERIFY(c.problemRnd() != b.problemRnd());
+    }
+
     void cp932RoundTrip() {
         const QString text = QStringLiteral("森野　空,\"６年\" abc");
         const auto bytes = m6::cp932::encode(text);
@@ -294,14 +315,57 @@ private slots:
         QCOMPARE(r.options->dataDir, QStringLiteral("d"));
         QVERIFY(m6::cli::version_text().contains("Ver 2.21"));
     }
-    void cliCommandTakesTheRest() {
+    // The program's own options may stand before or after a command and are
+    // taken out of its arguments; a command that reads several folders keeps
+    // the "--data-dir" options after it.
+    void cliCommandArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("commandArgs");
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<qint64>("seed"); // -1: none
+        QTest::newRow("options after")
+            << QStringList{"--demo", "12", "--count", "5", "--data-dir", "X"}
+            << QStringList{"12", "--count", "5"} << "X" << qint64(-1);
+        QTest::newRow("options before")
+            << QStringList{"--data-dir", "X", "--seed", "3", "--demo", "12"} << QStringList{"12"}
+            << "X" << qint64(3);
+        QTest::newRow("between the arguments")
+            << QStringList{"--demo", "a", "--seed", "4", "b", "-platform", "offscreen", "c"}
+            << QStringList{"a", "b", "c"} << "" << qint64(4);
+        QTest::newRow("the command's own options")
+            << QStringList{"--demo", "--count", "2", "--demo"}
+            << QStringList{"--count", "2", "--demo"} << "" << qint64(-1);
+        QTest::newRow("folders of a command that reads several")
+            << QStringList{"--data-dir", "G", "--folders",  "--data-dir", "A",
+                           "--seed",     "2", "--data-dir", "B"}
+            << QStringList{"--data-dir", "A", "--data-dir", "B"} << "G" << qint64(2);
+    }
+    void cliCommandArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, commandArgs);
+        QFETCH(QString, dataDir);
+        QFETCH(qint64, seed);
+        auto none = [](const QStringList&, QTextStream&, QTextStream&) { return 0; };
+        m6::cli::add_command({"--demo", "--demo X", "demo", none});
+        m6::cli::Command folders{"--folders", "--folders", "folders", none};
+        folders.takesDataDirs = true;
+        m6::cli::add_command(folders);
+        const auto r = m6::cli::parse(args);
+        QVERIFY2(r.options, qPrintable(r.error));
+        QVERIFY(r.options->command != nullptr);
+        QCOMPARE(r.options->commandArgs, commandArgs);
+        QCOMPARE(r.options->dataDir, dataDir);
+        QCOMPARE(r.options->seed.has_value(), seed >= 0);
+        if (seed >= 0)
+            QCOMPARE(*r.options->seed, quint64(seed));
+        QVERIFY(m6::cli::help_text().contains("--demo X"));
+    }
+    void cliBadOptionAfterACommand() {
         m6::cli::add_command({"--demo", "--demo X", "demo",
                               [](const QStringList&, QTextStream&, QTextStream&) { return 0; }});
-        const auto r = m6::cli::parse({"--seed", "3", "--demo", "--topic", "99"});
-        QVERIFY(r.options);
-        QVERIFY(r.options->command != nullptr);
-        QCOMPARE(r.options->commandArgs, QStringList({"--topic", "99"}));
-        QVERIFY(m6::cli::help_text().contains("--demo X"));
+        const auto r = m6::cli::parse({"--demo", "--topic", "99"});
+        QVERIFY(!r.options);
+        QVERIFY(r.error.contains("--topic"));
     }
 
     void soundOnlyWhileOn() {

@@ -39,9 +39,10 @@ public:
     // Runs while a pause is under way (a test can press keys "during" it).
     std::function<void()> duringPause;
 
-    // Queued draws for rnd(); when empty, a seeded generator continues.
+    // Queued draws for rnd() and problemRnd() alike, in the order they are
+    // taken; when empty, a seeded generator continues.
     QQueue<double> draws;
-    int randomizeCalls = 0;
+    int randomizeCalls = 0; // of either stream
 
     QDateTime fixedNow = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
     QStringList sounds;
@@ -62,6 +63,8 @@ public:
     void singleShot(int ms, QObject* context, std::function<void()> fn) override;
     double rnd() override;
     void randomize() override;
+    double problemRnd() override { return rnd(); }
+    void randomizeProblems() override { randomize(); }
     QDateTime now() override;
     void playSound(const QString& path) override;
     void beep() override;

@@ -20,6 +20,8 @@
 #include "typed/praise.h"
 #include "typed/register.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 
 using m6test::action;
 using m6test::control;
+using m6test::settle;
 
 namespace {
 // Pad key of each digit: 7 8 9 / 4 5 6 / 1 2 3 / 0.
@@ -223,9 +226,53 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(w, 0));
         // An input method's commit is held to two characters like typing.
         commit(box(w, 1), QStringLiteral("１２３"));
-        QCOMPARE(box(w, 1)->text(), QString());
-        commit(box(w, 1), QStringLiteral("１２"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("１２"));
+    }
+
+    // However the box came to hold its text, typing adds nothing at or over
+    // the limit, and a paste or a commit keeps what fits.
+    void typingLimitHoldsInEveryCase_data() {
+        QTest::addColumn<QString>("padded"); // written first with the pad
+        QTest::addColumn<QString>("how");    // keys, paste or commit
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, const char* padded, const char* how, const char* input,
+                      const char* expected) {
+            QTest::newRow(name) << QString::fromUtf8(padded) << QString::fromUtf8(how)
+                                << QString::fromUtf8(input) << QString::fromUtf8(expected);
+        };
+        row("typing after the pad wrote three", "123", "keys", "4567", "123");
+        row("typing after the pad wrote two", "12", "keys", "3", "12");
+        row("typing after one", "1", "keys", "23", "12");
+        row("paste into an empty box", "", "paste", "567", "56");
+        row("paste after one", "1", "paste", "567", "15");
+        row("paste after the pad wrote three", "123", "paste", "4", "123");
+        row("commit after one", "1", "commit", "２３", "1２");
+        row("commit after the pad wrote three", "123", "commit", "４", "123");
+    }
+    void typingLimitHoldsInEveryCase() {
+        QFETCH(QString, padded);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        auto w = open();
+        padWrite(w, padded);
+        QLineEdit* b = box(w, 0);
+        b->setFocus();
+        b->end(false);
+        if (how == "keys") {
+            QTest::keyClicks(b, input);
+        } else if (how == "paste") {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keySequence(b, QKeySequence::Paste);
+        } else {
+            commit(b, input);
+        }
+        QCOMPARE(b->text(), expected);
+        // Erasing and typing again works as ever.
+        b->clear();
+        QTest::keyClicks(b, QStringLiteral("98"));
+        QCOMPARE(b->text(), QStringLiteral("98"));
     }
 
     // Full-width digits typed with the input method on are read as digits.
@@ -561,6 +608,34 @@ private slots:
             QCOMPARE(c->geometry(), before.value(c->objectName()));
             QCOMPARE(c->font().pointSizeF(), fontsBefore.value(c->objectName()));
         }
+    }
+
+    // The notebook stands flush against the narrowed drill, keeps its size,
+    // and its own close box puts it away as "けいさんノートを使わない" does.
+    void notebookBesideTheDrillAndItsCloseBox() {
+        auto w = open();
+        const double full = w->bairitu();
+        const QRect keyBefore = key(w, 4)->geometry();
+        action(w, "mnutukau")->trigger();
+        QPointer<QWidget> note = m6::notebook::window();
+        QVERIFY(note);
+        QCOMPARE(note->geometry().x(), m6::available_rect().x() + w->width());
+        QCOMPARE(note->geometry().right(), m6::available_rect().right());
+        QCOMPARE(note->minimumSize(), note->size());
+        QCOMPARE(note->maximumSize(), note->size());
+
+        QVERIFY(note->close());
+        settle();
+        QVERIFY(m6::notebook::window() == nullptr);
+        QVERIFY(action(w, "mnutukau")->isEnabled());
+        QVERIFY(!action(w, "mnutukawanai")->isEnabled());
+        QCOMPARE(w->width(), m6::available_rect().width());
+        QCOMPARE(w->bairitu(), full);
+        QCOMPARE(key(w, 4)->geometry(), keyBefore);
+        // And it can be opened again.
+        action(w, "mnutukau")->trigger();
+        QVERIFY(m6::notebook::window() != nullptr);
+        QVERIFY(!action(w, "mnutukau")->isEnabled());
     }
 
     void notebookIsClearedAtEveryCheckAndClosedWithTheDrill() {
