@@ -287,20 +287,31 @@ FileReport check_file(const QString& path, int kind) {
             QStringLiteral("the kind cannot be told from the file name (give --kind 12 to 21)"));
         return rep;
     }
-    const cp932::ReadResult read = cp932::read_lines(path);
+    const ProblemFile read = read_problem_file(path);
     switch (read.status) {
-    case cp932::ReadStatus::Ok:
+    case ProblemRead::Ok:
         break;
-    case cp932::ReadStatus::Missing:
+    case ProblemRead::Missing:
         rep.errors << both(QStringLiteral("ファイルがありません"), QStringLiteral("no such file"));
         return rep;
-    case cp932::ReadStatus::Unreadable:
+    case ProblemRead::NotRegular:
+        rep.errors << both(QStringLiteral("ふつうのファイルではありません（フォルダ、装置など）"),
+                           QStringLiteral("not a plain file (a folder, a device...)"));
+        return rep;
+    case ProblemRead::Unreadable:
         rep.errors << both(QStringLiteral("ファイルが読めません"),
                            QStringLiteral("the file cannot be read"));
         return rep;
-    case cp932::ReadStatus::NotCp932:
+    case ProblemRead::NotCp932:
         rep.errors << both(QStringLiteral("シフトJIS（コードページ 932）のテキストではありません"),
                            QStringLiteral("the file is not code page 932 text"));
+        return rep;
+    case ProblemRead::TooLong:
+        rep.errors << both(
+            QStringLiteral("ファイルが長すぎます（問題のファイルは %1 行まで）").arg(kMaxLines),
+            QStringLiteral("the file is too long (a problem set has at most %1 "
+                           "lines)")
+                .arg(kMaxLines));
         return rep;
     }
     const QStringList& lines = read.lines;

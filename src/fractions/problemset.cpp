@@ -2,6 +2,7 @@
 
 #include "shell/cp932.h"
 #include "shell/seams.h"
+#include "shell/wholefile.h"
 
 #include <QFileInfo>
 
@@ -104,18 +105,49 @@ QString kind_title(int kind) {
     return QString::fromUtf16(titles[kind - 12]);
 }
 
+ProblemFile read_problem_file(const QString& path) {
+    ProblemFile r;
+    const ReadBytes read = read_regular_file(path, kMaxProblemFileBytes, true);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        break;
+    case ReadStatus::Missing:
+        r.status = ProblemRead::Missing;
+        return r;
+    case ReadStatus::NotRegular:
+        r.status = ProblemRead::NotRegular;
+        return r;
+    case ReadStatus::Unreadable:
+        r.status = ProblemRead::Unreadable;
+        return r;
+    }
+    QByteArray bytes = read.bytes;
+    if (read.cut) // whole lines only: the last one read may be cut in a character
+        bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    const auto text = cp932::decode(bytes);
+    if (!text) {
+        r.status = ProblemRead::NotCp932;
+        return r;
+    }
+    r.lines = cp932::split_lines(*text);
+    r.status = read.cut || r.lines.size() > kMaxLines ? ProblemRead::TooLong : ProblemRead::Ok;
+    return r;
+}
+
 ProblemLines load_problem_lines(const QString& path) {
     ProblemLines r;
-    const cp932::ReadResult read = cp932::read_lines(path);
+    const ProblemFile read = read_problem_file(path);
     switch (read.status) {
-    case cp932::ReadStatus::Ok:
+    case ProblemRead::Ok:
+    case ProblemRead::TooLong: // the drill reads the first lines of it
         r.status = LoadStatus::Ok;
         break;
-    case cp932::ReadStatus::Missing:
+    case ProblemRead::Missing:
         r.status = LoadStatus::Missing;
         return r;
-    case cp932::ReadStatus::Unreadable:
-    case cp932::ReadStatus::NotCp932:
+    case ProblemRead::NotRegular:
+    case ProblemRead::Unreadable:
+    case ProblemRead::NotCp932:
         r.status = LoadStatus::Unreadable;
         return r;
     }

@@ -53,11 +53,24 @@ QString kind_title(int kind);
 
 enum class LoadStatus { Ok, Missing, Unreadable };
 
+// How a problem-set file reads. The file is never read further than the
+// lines a problem set can hold and a little more, so a huge or endless file
+// (a device, a pipe) is refused at once instead of filling the memory.
+enum class ProblemRead { Ok, Missing, NotRegular, Unreadable, NotCp932, TooLong };
+inline constexpr qint64 kMaxProblemFileBytes = (kMaxLines + 1) * 256;
+struct ProblemFile {
+    ProblemRead status = ProblemRead::Missing;
+    // The lines read (at most those of kMaxProblemFileBytes bytes); TooLong
+    // when the file holds more than kMaxLines lines or more bytes.
+    QStringList lines;
+};
+ProblemFile read_problem_file(const QString& path);
+
 struct ProblemLines {
     LoadStatus status = LoadStatus::Missing;
     // Lines 1..31 of the file; lines not present are empty.
     std::array<QString, kMaxLines> lines;
-    int linesInFile = 0; // before the limit of 31
+    int linesInFile = 0; // before the limit of 31 (of the part read, for a huge file)
 };
 
 // Reads a problem-set file (code page 932, CR LF). Never reads more than

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,18 +31,8 @@ const QString kRosterTitle = QStringLiteral("学習者の名簿");
 constexpr int kClientWidth = 456;
 constexpr int kClientHeight = 228;
 
-// Removes a learner's own results file. False only when a file was there
-// and could not be removed; a name that cannot be a file name has none.
-bool removePersonalFile(const QString& name) {
-    const auto file = results::personal_file_name(name);
-    if (!file)
-        return true;
-    const QString path = paths::data(*file);
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink())
-        return true;
-    return fi.isFile() && QFile::remove(path);
-}
+const QString kBusy = QStringLiteral("ほかのパソコンが学習者の名簿を使っています。\r"
+                                     "少し待ってから、もう一度やってください。");
 } // namespace
 
 Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
@@ -163,16 +152,13 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
 }
 
 void Frmsiyousya::read_roster() {
-    const QString path = paths::data(learners::kRosterFile);
-    const learners::LoadedRoster r = learners::read_roster_file(path);
+    const learners::Roster r = learners::load_roster(paths::dataDir(), seams().now());
     switch (r.state) {
     case results::FileState::Ok:
     case results::FileState::Missing: // nobody yet; the first learner makes it
         break;
-    case results::FileState::Damaged: {
-        const QString copy = results::keep_damaged_copy(path, seams().now());
-        if (copy.isEmpty()) {
-            rosterBlocked_ = true;
+    case results::FileState::Damaged:
+        if (r.damagedCopy.isEmpty()) {
             refuse(QStringLiteral("学習者の名簿がこわれています。\r"
                                   "読めた名前だけを見せます。\r"
                                   "名簿を守るため、学習者を足したり消したりできません。\r") +
@@ -182,12 +168,10 @@ void Frmsiyousya::read_roster() {
                                   "読めた名前だけを見せます。\r") +
                    kTellTeacher +
                    QStringLiteral("\r（もとのファイルは「%1」にのこしました）")
-                       .arg(QFileInfo(copy).fileName()));
+                       .arg(QFileInfo(r.damagedCopy).fileName()));
         }
         break;
-    }
     case results::FileState::Unreadable:
-        rosterBlocked_ = true;
         refuse(QStringLiteral("学習者の名簿を読むことができません。\r"
                               "名簿を守るため、学習者を足したり消したりできません。\r") +
                kTellTeacher);
@@ -207,9 +191,28 @@ QStringList Frmsiyousya::listed() const {
     return names;
 }
 
-bool Frmsiyousya::save_roster(const QStringList& names) {
-    if (learners::write_roster_file(paths::data(learners::kRosterFile), names))
+bool Frmsiyousya::roster_changed(const learners::RosterResult& r) {
+    switch (r.status) {
+    case learners::RosterStatus::Saved:
+        // The roster as it is now, with what other programs changed too.
+        List1_->clear();
+        List1_->addItems(r.names);
         return true;
+    case learners::RosterStatus::Busy:
+        refuse(kBusy);
+        return false;
+    case learners::RosterStatus::Unreadable:
+        refuse(QStringLiteral("名簿を守るため、学習者の名簿を書きこむことができませんでした。\r") +
+               kTellTeacher);
+        return false;
+    case learners::RosterStatus::FileFailed:
+        refuse(QStringLiteral("学習者の成績のファイルを作ることができませんでした。\r") +
+               kTellTeacher);
+        return false;
+    case learners::RosterStatus::Duplicate:
+    case learners::RosterStatus::CannotWrite:
+        break;
+    }
     refuse(QStringLiteral("学習者の名簿を書きこむことができませんでした。\r"
                           "名簿は前のままです。\r") +
            kTellTeacher);
@@ -312,27 +315,23 @@ void Frmsiyousya::Command2_Click() {
             PASS::namae.clear();
             return;
         }
-        if (rosterBlocked_) {
-            refuse(QStringLiteral("名簿を守るため、学習者を足すことができません。\r") +
-                   kTellTeacher);
+        const learners::RosterResult added =
+            learners::add_learner(paths::dataDir(), name, seams().now());
+        if (added.status == learners::RosterStatus::Duplicate) {
+            // Another program added the same name meanwhile.
+            List1_->clear();
+            List1_->addItems(added.names);
+            seams().message(this, QStringLiteral("同じ名前はだめです。"),
+                            QStringLiteral("名前を変える。"));
+            Text1_->setFocus();
             PASS::namae.clear();
             return;
         }
-        const QString path = paths::data(*results::personal_file_name(name));
-        const learners::Created made = learners::create_personal_file(path);
-        if (made == learners::Created::Failed) {
-            refuse(QStringLiteral("学習者の成績のファイルを作ることができませんでした。\r") +
-                   kTellTeacher);
+        if (!roster_changed(added)) {
+            // The typed name stays in the box for another try.
             PASS::namae.clear();
             return;
         }
-        if (!save_roster(listed() << name)) {
-            if (made == learners::Created::New)
-                QFile::remove(path);
-            PASS::namae.clear();
-            return;
-        }
-        List1_->addItem(name);
     }
     close();
 }
@@ -344,21 +343,16 @@ void Frmsiyousya::cmddel_Click() {
     if (seams().message(this, QStringLiteral("消していいですか。"), QStringLiteral("学習者の削除"),
                         MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    if (rosterBlocked_) {
-        refuse(QStringLiteral("名簿を守るため、学習者を消すことができません。\r") + kTellTeacher);
-        return;
-    }
     const QString name = List1_->item(row)->text();
-    if (!removePersonalFile(name)) {
+    const learners::RosterResult removed =
+        learners::remove_learners(paths::dataDir(), {name}, seams().now());
+    if (!removed.notRemoved.isEmpty()) {
         refuse(QStringLiteral("学習者の成績のファイルを消すことができませんでした。\r") +
                kTellTeacher);
         return;
     }
-    QStringList names = listed();
-    names.removeAt(row);
-    if (!save_roster(names))
+    if (!roster_changed(removed))
         return;
-    delete List1_->takeItem(row);
     if (List1_->count() == 0) {
         List1_->hide();
         choose(Option1_);
@@ -373,23 +367,20 @@ void Frmsiyousya::mnuallclear_Click() {
                         QStringLiteral("学習者をすべて削除"), MsgButtons::YesNo,
                         MsgIcon::Question) != MsgResult::Yes)
         return;
-    if (rosterBlocked_) {
-        refuse(QStringLiteral("名簿を守るため、学習者を消すことができません。\r") + kTellTeacher);
+    // Only the learners this window shows: one another program added
+    // meanwhile stays. A learner whose file will not go stays too, so no
+    // book is left that nobody can reach.
+    const learners::RosterResult removed =
+        learners::remove_learners(paths::dataDir(), listed(), seams().now());
+    if (!roster_changed(removed))
         return;
-    }
-    // A learner whose file will not go stays on the roster, so no book is
-    // left that nobody can reach.
-    QStringList kept;
-    for (const QString& name : listed())
-        if (!removePersonalFile(name))
-            kept << name;
-    if (!save_roster(kept))
-        return;
-    List1_->clear();
-    if (!kept.isEmpty()) {
-        List1_->addItems(kept);
+    if (!removed.notRemoved.isEmpty()) {
         List1_->setCurrentRow(0);
         refuse(QStringLiteral("消せなかった学習者がいます。\r") + kTellTeacher);
+        return;
+    }
+    if (List1_->count() > 0) {
+        List1_->setCurrentRow(List1_->count() - 1);
         return;
     }
     List1_->hide();

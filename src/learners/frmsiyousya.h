@@ -12,6 +12,10 @@ class QPushButton;
 
 namespace m6 {
 
+namespace learners {
+struct RosterResult;
+} // namespace learners
+
 class Frmsiyousya : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,14 +38,12 @@ private:
     void cmddel_Click();
     void mnuallclear_Click();
     void read_roster();
-    bool save_roster(const QStringList& names);
+    // Shows the roster a change left, or tells why it was not made.
+    bool roster_changed(const learners::RosterResult& r);
     QStringList listed() const;
     void refuse(const QString& text);
 
     qint16 sentaku_ = 0;
-    // The roster could not be read as it should and no copy of it could be
-    // kept: nothing is written over it.
-    bool rosterBlocked_ = false;
 
     QPushButton* Option1_ = nullptr;
     QPushButton* Option2_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "results/kekkafile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +33,49 @@ enum class Created {
     Kept,   // a file of that name was there already and is kept as it is
     Failed, // could not be written
 };
-// Creates a new learner's results file holding the count 0.
+// Creates a new learner's results file holding the count 0. A link or
+// anything but a plain file of that name is never used (Failed).
 Created create_personal_file(const QString& path);
+
+// However large a damaged count claims to be, no class has more learners;
+// the most of a roster that is read follows from it.
+inline constexpr int kMaxNames = 1000;
+inline constexpr qint64 kMaxRosterBytes = kMaxNames * 128;
+
+// The roster as the chooser shows it.
+struct Roster {
+    results::FileState state = results::FileState::Missing;
+    // Every name that could be read, each character one that can be
+    // written back.
+    QStringList names;
+    // When damaged: the dated copy of the file as it was ("" when none could
+    // be kept; then nothing is written over it).
+    QString damagedCopy;
+    bool writable() const;
+};
+Roster load_roster(const QString& dataDir, const QDateTime& now);
+
+// What a change of the roster came to. Every change is made under the data
+// folder's lock to the roster as it is at that moment, so a learner another
+// program added or removed meanwhile stays so.
+enum class RosterStatus {
+    Saved,
+    Duplicate,   // the name is on the roster already; nothing written
+    Busy,        // another program held the folder's lock; try again
+    Unreadable,  // the roster is a link, not a plain file, or damaged and not kept
+    FileFailed,  // the learner's own results file could not be made
+    CannotWrite, // the roster could not be written; it is as it was
+};
+struct RosterResult {
+    RosterStatus status = RosterStatus::CannotWrite;
+    QStringList names;      // the roster now (as read when nothing was written)
+    QStringList notRemoved; // learners kept because their own file would not go
+};
+// Adds one learner and makes their own results file.
+RosterResult add_learner(const QString& dataDir, const QString& name, const QDateTime& now);
+// Removes these learners (the first entry of each name) and their own
+// results files; a learner whose file will not go stays on the roster.
+RosterResult remove_learners(const QString& dataDir, const QStringList& names,
+                             const QDateTime& now);
 
 } // namespace m6::learners

@@ -1,5 +1,6 @@
 #include "results/frmkekka.h"
 
+#include "results/bookstore.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
 #include "shell/cp932.h"
@@ -83,6 +84,10 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
                        static_cast<QWidget*>(cmdkesu_), static_cast<QWidget*>(cmdok_)})
         w->setFont(design_font(kPGothic, 9));
     connect(cmdok_, &QPushButton::clicked, this, &Frmkekka::cmdok_Click);
+    // The name box would take Ctrl+X as "cut" and Ctrl+K as "delete to the
+    // end": the menu's keys work whatever has the focus.
+    menuKeys_ = {mnukesu->shortcut(), mnuend->shortcut()};
+    txtnamae_->installEventFilter(this);
     connect(cmdkesu_, &QPushButton::clicked, this, &Frmkekka::kesu);
 
     // Load.
@@ -99,6 +104,19 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
         txtnamae_->setText(PASS::namae);
     setWindowTitle(PASS::namae.isEmpty() ? QStringLiteral("みんなの成績だよ。")
                                          : PASS::namae + QStringLiteral("さんの成績だよ。"));
+}
+
+Frmkekka::~Frmkekka() {
+    // The drill's record that waited for another program's lock gets one
+    // more try when the book goes; nobody is there to answer a message now.
+    if (pending_ && !path_.isEmpty()) {
+        results::BookChange change;
+        change.kind = results::BookChange::Kind::Append;
+        change.record = *pending_;
+        if (ownRow_ >= 1)
+            change.record[0] = Grid1_->textMatrix(ownRow_, 1);
+        results::apply_book_change(path_, change, seams().now());
+    }
 }
 
 void Frmkekka::set_layout() {
@@ -128,16 +146,14 @@ void Frmkekka::read_kekka() {
                        kTellTeacher);
     } else {
         path_ = paths::data(*name);
-        const results::LoadedKekka loaded = results::read_kekka_file(path_);
-        records = loaded.records;
-        switch (loaded.state) {
+        const results::Book book = results::load_book(path_, seams().now());
+        records = book.records;
+        switch (book.state) {
         case results::FileState::Ok:
         case results::FileState::Missing: // an empty book; the next write makes it
             break;
-        case results::FileState::Damaged: {
-            const QString copy = results::keep_damaged_copy(path_, seams().now());
-            if (copy.isEmpty()) {
-                writeBlocked_ = true;
+        case results::FileState::Damaged:
+            if (book.damagedCopy.isEmpty()) {
                 tell(this, QStringLiteral("成績のファイルがこわれています。\r"
                                           "読めたところだけを見せます。\r"
                                           "ファイルを守るため、成績は書きこみません。\r") +
@@ -147,25 +163,33 @@ void Frmkekka::read_kekka() {
                                           "読めたところだけを見せます。\r") +
                                kTellTeacher +
                                QStringLiteral("\r（もとのファイルは「%1」にのこしました）")
-                                   .arg(QFileInfo(copy).fileName()));
+                                   .arg(QFileInfo(book.damagedCopy).fileName()));
             }
             break;
-        }
         case results::FileState::Unreadable:
-            writeBlocked_ = true;
             tell(this, QStringLiteral("成績のファイルを読むことができません。\r"
                                       "ファイルを守るため、成績は書きこみません。\r") +
                            kTellTeacher);
             break;
         }
     }
+    show_records(records);
+    txtnamae_->setText(PASS::kaisu > 0 ? Grid1_->textMatrix(PASS::kaisu, 1) : QString());
+    if (PASS::kojin)
+        txtnamae_->setText(PASS::namae);
+}
+
+void Frmkekka::show_records(const QList<results::Record>& records) {
+    for (int r = 1; r <= kNumberedRows; ++r)
+        for (int c = 1; c <= results::kFields; ++c)
+            Grid1_->setTextMatrix(r, c, QString());
     PASS::kaisu = static_cast<qint16>(qMin<qsizetype>(records.size(), results::kMaxRecords));
     for (int r = 1; r <= PASS::kaisu; ++r)
         for (int c = 1; c <= results::kFields; ++c)
             Grid1_->setTextMatrix(r, c, records.at(r - 1).at(c - 1));
-    txtnamae_->setText(PASS::kaisu > 0 ? Grid1_->textMatrix(PASS::kaisu, 1) : QString());
-    if (PASS::kojin)
-        txtnamae_->setText(PASS::namae);
+    // The name box names the newest record as this book shows it.
+    ownRow_ = PASS::kaisu;
+    ownRecord_ = PASS::kaisu > 0 ? records.at(PASS::kaisu - 1) : results::Record{};
     if (PASS::kaisu > 0) {
         Grid1_->setCurrentCell(PASS::kaisu - 1, 0);
         Grid1_->scrollToItem(Grid1_->currentItem());
@@ -178,48 +202,100 @@ void Frmkekka::add_kekka() {
     hiduke_ = results::date_field(seams().now().date());
     PASS::kaisu = static_cast<qint16>(PASS::kaisu + 1);
     const int r = PASS::kaisu;
-    Grid1_->setTextMatrix(r, 1, PASS::namae);
-    Grid1_->setTextMatrix(r, 2, hiduke_);
-    Grid1_->setTextMatrix(r, 3, results::kGrade);
-    Grid1_->setTextMatrix(r, 4, PASS::naiyou);
-    Grid1_->setTextMatrix(r, 5, results::score_field(PASS::seikaisu));
+    pending_ = results::Record{PASS::namae, hiduke_, results::kGrade, PASS::naiyou,
+                               results::score_field(PASS::seikaisu)};
+    for (int c = 1; c <= results::kFields; ++c)
+        Grid1_->setTextMatrix(r, c, pending_->at(c - 1));
+    ownRow_ = r;
     Grid1_->setCurrentCell(r - 1, 0);
     Grid1_->scrollToItem(Grid1_->currentItem());
 }
 
 bool Frmkekka::save(bool toldAlready) {
-    if (PASS::kaisu > results::kMaxRecords)
-        return false;
+    if (PASS::kaisu > results::kMaxRecords) {
+        pending_.reset(); // a full book stores nothing more
+        return true;
+    }
     if (writeBlocked_) {
         if (!toldAlready)
             tell(this, QStringLiteral(
                            "成績のファイルに書きこめないので、成績は書きこみませんでした。\r") +
                            kTellTeacher);
+        return true;
+    }
+    // Only this book's own change is made, to the file as it is now.
+    results::BookChange change;
+    const QString name = ownRow_ >= 1 ? Grid1_->textMatrix(ownRow_, 1) : QString();
+    if (pending_) {
+        change.kind = results::BookChange::Kind::Append;
+        change.record = *pending_;
+        change.record[0] = name;
+    } else if (ownRow_ >= 1) {
+        change.kind = results::BookChange::Kind::Rename;
+        change.record = ownRecord_;
+        change.row = ownRow_ - 1;
+        change.name = name;
+    }
+    const results::SaveResult saved = results::apply_book_change(path_, change, seams().now());
+    switch (saved.status) {
+    case results::SaveStatus::Saved:
+    case results::SaveStatus::Gone: // erased meanwhile by another program
+        pending_.reset();
+        show_records(saved.book.records);
+        if (saved.row >= 0) {
+            ownRow_ = saved.row + 1;
+            ownRecord_ = saved.book.records.at(saved.row);
+        }
+        return true;
+    case results::SaveStatus::Full:
+        // Stored by nobody: shown as the 101st, as on a book that was full.
+        pending_.reset();
+        show_records(saved.book.records);
+        add_kekka_shown(change.record);
+        return true;
+    case results::SaveStatus::Busy:
+        tell(this,
+             QStringLiteral("ほかのパソコンが成績のファイルを使っています。\r"
+                            "成績はまだ書きこんでいません。\r") +
+                 (isVisible() ? QStringLiteral("少し待ってから、もう一度「OK」をおしてください。")
+                              : QStringLiteral("少し待ってから「せいせきを見る」をおして、"
+                                               "「OK」をおしてください。")));
         return false;
+    case results::SaveStatus::Unreadable:
+        if (!toldAlready)
+            tell(this, QStringLiteral(
+                           "成績のファイルに書きこめないので、成績は書きこみませんでした。\r") +
+                           kTellTeacher);
+        return true;
+    case results::SaveStatus::CannotWrite:
+        break;
     }
-    QList<results::Record> records;
-    for (int r = 1; r <= PASS::kaisu; ++r) {
-        results::Record rec;
-        for (int c = 1; c <= results::kFields; ++c)
-            rec[c - 1] = Grid1_->textMatrix(r, c);
-        records.append(rec);
-    }
-    if (!results::write_kekka_file(path_, records)) {
-        tell(this, QStringLiteral("成績を書きこむことができませんでした。\r"
-                                  "前に書きこんだ成績はそのままです。\r") +
-                       kTellTeacher);
-        return false;
-    }
+    tell(this, QStringLiteral("成績を書きこむことができませんでした。\r"
+                              "前に書きこんだ成績はそのままです。\r") +
+                   kTellTeacher);
     return true;
 }
 
-void Frmkekka::write_kekka(bool toldAlready) {
-    save(toldAlready);
-    hide();
+void Frmkekka::add_kekka_shown(const results::Record& record) {
+    PASS::kaisu = static_cast<qint16>(PASS::kaisu + 1);
+    for (int c = 1; c <= results::kFields; ++c)
+        Grid1_->setTextMatrix(PASS::kaisu, c, record.at(c - 1));
+    ownRow_ = PASS::kaisu;
+}
+
+bool Frmkekka::write_kekka(bool toldAlready) {
+    const bool done = save(toldAlready);
+    // A change that waits for another program's lock keeps the book open,
+    // so the pupil can press OK again.
+    if (done || !isVisible())
+        hide();
+    return done;
 }
 
 void Frmkekka::cmdok_Click() {
-    if (PASS::kaisu >= 1) {
+    // The newest record as this book shows it: its own drill's, even when
+    // another program has stored one after it meanwhile.
+    if (ownRow_ >= 1) {
         // Stored as it will read back, so the learner's records keep one name.
         const QString name = cp932::round_trip(txtnamae_->text());
         if (const auto problem = results::record_name_problem(name)) {
@@ -228,9 +304,10 @@ void Frmkekka::cmdok_Click() {
             txtnamae_->setFocus();
             return;
         }
-        Grid1_->setTextMatrix(PASS::kaisu, 1, name);
+        Grid1_->setTextMatrix(ownRow_, 1, name);
     }
-    write_kekka();
+    if (!write_kekka())
+        return;
     if (!PASS::kaisi)
         unload();
 }
@@ -246,12 +323,27 @@ void Frmkekka::kesu() {
         return;
     }
     // Only once the empty book is on disk is anything forgotten here.
-    if (!results::write_kekka_file(path_, {})) {
+    results::BookChange erase;
+    erase.kind = results::BookChange::Kind::Erase;
+    switch (results::apply_book_change(path_, erase, seams().now()).status) {
+    case results::SaveStatus::Saved:
+        break;
+    case results::SaveStatus::Busy:
+        tell(this, QStringLiteral("ほかのパソコンが成績のファイルを使っています。\r"
+                                  "成績はまだ消していません。\r"
+                                  "少し待ってから、もう一度消してください。"));
+        return;
+    case results::SaveStatus::Unreadable:
+        tell(this, QStringLiteral("成績のファイルに書きこめないので、成績は消せませんでした。\r") +
+                       kTellTeacher);
+        return;
+    default:
         tell(this, QStringLiteral("成績を消すことができませんでした。\r"
                                   "成績はそのままです。\r") +
                        kTellTeacher);
         return;
     }
+    pending_.reset();
     PASS::kaisu = 0;
     PASS::kaisi = false;
     unload();
@@ -300,6 +392,15 @@ void Frmkekka::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+bool Frmkekka::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtnamae_ && event->type() == QEvent::ShortcutOverride) {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (menuKeys_.contains(QKeySequence(ke->keyCombination())))
+            return true; // not taken by the box, so the menu's shortcut runs
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Frmkekka::keyPressEvent(QKeyEvent* event) {

@@ -2,8 +2,14 @@
 // The results book: the records of finished drills in a grid, the name box
 // for the newest record, and erasing the whole book.
 
+#include "results/kekkafile.h"
+
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -14,7 +20,7 @@ namespace m6 {
 
 namespace results {
 class KekkaGrid;
-}
+} // namespace results
 
 // The grid's columns and their headers.
 extern const QString kKekkaFormat;
@@ -23,6 +29,7 @@ class Frmkekka : public QMainWindow {
     Q_OBJECT
 public:
     explicit Frmkekka(QWidget* parent = nullptr);
+    ~Frmkekka() override;
 
     // The date text of the record appended at load ("" when none was).
     const QString& hiduke() const { return hiduke_; }
@@ -33,14 +40,19 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void set_layout();
     void set_grid();
     void read_kekka();
+    void show_records(const QList<results::Record>& records);
     void add_kekka();
+    void add_kekka_shown(const results::Record& record);
     // Saves the book (unless it is over the limit) and hides the window.
-    void write_kekka(bool toldAlready = false);
+    // False when the change waits for another program and is to be tried
+    // again; the window then stays as it is.
+    bool write_kekka(bool toldAlready = false);
     bool save(bool toldAlready);
     void cmdok_Click();
     void kesu();
@@ -49,11 +61,17 @@ private:
     void unload();
 
     QString path_;
-    // The file could not be read as it should, and no copy of it could be
-    // kept: nothing is written over it.
+    // The learner's name cannot be part of a file name: no file is used.
     bool writeBlocked_ = false;
+    // The drill's record while it is not yet in the file.
+    std::optional<results::Record> pending_;
+    // The record the name box names (1-based row) and that record as it was
+    // last seen in the file, so OK renames it and no other.
+    int ownRow_ = 0;
+    results::Record ownRecord_;
     bool unloading_ = false;
     QString hiduke_;
+    QList<QKeySequence> menuKeys_;
 
     results::KekkaGrid* Grid1_ = nullptr;
     QLabel* lblnamae_ = nullptr;

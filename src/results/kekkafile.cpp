@@ -1,9 +1,16 @@
 #include "results/kekkafile.h"
 
 #include "shell/cp932.h"
+#include "shell/datalock.h"
+#include "shell/wholefile.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
 
 namespace m6::results {
 
@@ -131,59 +138,64 @@ QString decode_lenient(const QByteArray& bytes, bool* clean) {
     }
     if (clean != nullptr)
         *clean = false;
-    // Character by character: a two-byte character where the converter takes
-    // one, else a single byte, else a replacement mark for the byte.
-    QString out;
-    qsizetype i = 0;
-    const qsizetype n = bytes.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        if (b < 0x80) {
-            out += QChar(b);
-            ++i;
+    // One pass with one converter: a byte that does not start a character
+    // becomes a replacement mark and the converter goes on after it, so a
+    // large damaged file is read as quickly as a sound one.
+    QByteArray out;
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        for (char b : bytes)
+            out += static_cast<unsigned char>(b) < 0x80 ? QByteArray(1, b)
+                                                        : QByteArray("\xEF\xBF\xBD");
+        return QString::fromUtf8(out);
+    }
+    out.resize(bytes.size() * 3 + 16);
+    char* inPtr = const_cast<char*>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG || outLeft < 3) {
+            const auto used = outPtr - out.data();
+            out.resize(out.size() * 2);
+            outPtr = out.data() + used;
+            outLeft = static_cast<size_t>(out.size() - used);
             continue;
         }
-        if (i + 1 < n) {
-            const auto pair = cp932::decode(bytes.mid(i, 2));
-            if (pair && QStringView(*pair).toUcs4().size() == 1) {
-                out += *pair;
-                i += 2;
-                continue;
-            }
-        }
-        const auto single = cp932::decode(bytes.mid(i, 1));
-        out += single && !single->isEmpty() ? *single : QString(QChar(QChar::ReplacementCharacter));
-        ++i;
+        // EILSEQ or EINVAL: a byte that is not part of a character.
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        std::memcpy(outPtr, "\xEF\xBF\xBD", 3);
+        outPtr += 3;
+        outLeft -= 3;
+        ++inPtr;
+        --inLeft;
     }
-    return out;
+    iconv_close(cd);
+    out.resize(outPtr - out.data());
+    return QString::fromUtf8(out);
 }
 
 LoadedKekka read_kekka_file(const QString& path) {
     LoadedKekka r;
-    const QFileInfo fi(path);
-    if (!fi.exists() && !fi.isSymLink()) {
+    const ReadBytes read = read_regular_file(path, kMaxBookBytes);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        break;
+    case ReadStatus::Missing:
         r.state = FileState::Missing;
         return r;
-    }
-    if (!fi.isFile()) {
-        r.state = FileState::Unreadable;
-        return r;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.state = FileState::Unreadable;
-        return r;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    case ReadStatus::NotRegular:
+    case ReadStatus::Unreadable:
         r.state = FileState::Unreadable;
         return r;
     }
     bool clean = true;
-    const QString text = decode_lenient(bytes, &clean);
+    const QString text = decode_lenient(read.bytes, &clean);
     Parsed p = parse_kekka(text);
     r.records = std::move(p.records);
-    r.damage = clean ? p.damage : Damage::NotCp932;
+    r.damage = read.cut ? Damage::TooLong : clean ? p.damage : Damage::NotCp932;
     r.state = r.damage == Damage::None ? FileState::Ok : FileState::Damaged;
     return r;
 }
@@ -195,15 +207,47 @@ bool write_kekka_file(const QString& path, const QList<Record>& records) {
 }
 
 QString keep_damaged_copy(const QString& path, const QDateTime& when) {
+    const QFileInfo fi(path);
+    const QDir dir = fi.dir();
+    const QString prefix = fi.fileName() + QStringLiteral(".damaged-");
+    // The same damaged content, opened again and again, is kept once.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(prefix) && !is_stale_temp_name(name) &&
+            same_content(path, dir.filePath(name)))
+            return dir.filePath(name);
     const QString base =
         path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int i = 1; i <= 100; ++i) {
         const QString target = i == 1 ? base : base + QLatin1Char('-') + QString::number(i);
-        if (QFileInfo::exists(target))
+        switch (copy_whole_file(path, target)) {
+        case WholeFileError::None:
+            return target;
+        case WholeFileError::Exists:
             continue;
-        return QFile::copy(path, target) ? target : QString();
+        case WholeFileError::NotRegular:
+        case WholeFileError::CannotWrite:
+            return QString();
+        }
     }
     return QString();
+}
+
+QString writable_text(const QString& text) {
+    if (cp932::can_encode(text))
+        return text;
+    // Each character is looked at once per run, however often it comes.
+    static QHash<char32_t, bool> writable;
+    QString out;
+    for (char32_t cp : QStringView(text).toUcs4()) {
+        const QString one = QString::fromUcs4(&cp, 1);
+        bool ok = cp < 0x80;
+        if (!ok && cp != U'\uFFFD') {
+            const auto it = writable.constFind(cp);
+            ok = it != writable.constEnd() ? *it : *writable.insert(cp, cp932::can_encode(one));
+        }
+        out += ok ? one : QStringLiteral("？");
+    }
+    return out;
 }
 
 QString date_field(const QDate& date) {

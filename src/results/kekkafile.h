@@ -42,7 +42,12 @@ private:
 std::optional<int> read_count(FieldReader& reader);
 
 // Why a file could not be read as its format; None when it could.
-enum class Damage { None, CountNotANumber, CountOutOfRange, TooFewFields, NotCp932 };
+enum class Damage { None, CountNotANumber, CountOutOfRange, TooFewFields, NotCp932, TooLong };
+
+// The most a results file is read: far more than a count line and 100
+// records take, so that only a damaged file is ever cut; the rest of it is
+// kept only in the dated copy.
+inline constexpr qint64 kMaxBookBytes = 256 * 1024;
 
 struct Parsed {
     Damage damage = Damage::None;
@@ -65,7 +70,7 @@ enum class FileState {
     Ok,         // read as its format
     Missing,    // not there: an empty book or roster
     Damaged,    // there, but not its format; what could be read is kept
-    Unreadable, // there, but it cannot be opened (or it is not a file)
+    Unreadable, // there, but it cannot be opened, or it is a link or not a plain file
 };
 
 struct LoadedKekka {
@@ -80,8 +85,15 @@ LoadedKekka read_kekka_file(const QString& path);
 bool write_kekka_file(const QString& path, const QList<Record>& records);
 
 // Copies a damaged file beside itself under a dated name (nothing is
-// removed). Returns the copy's path, or "" when no copy could be made.
+// removed). One copy is kept per distinct content: when a copy of the same
+// bytes is there already, that copy's path is returned. Returns "" when no
+// copy could be made.
 QString keep_damaged_copy(const QString& path, const QDateTime& when);
+
+// The text with every character that code page 932 cannot write (such as
+// the marks for unreadable bytes of a damaged file) replaced by "？", so
+// that what could be read can be written back.
+QString writable_text(const QString& text);
 
 // The date field of a new record: yy/MM/dd, eight characters.
 QString date_field(const QDate& date);

@@ -227,13 +227,26 @@ void Frmhyosi::mnuonsiyou_Click() {
         return;
     PASS::seiseki_siyou = true;
     show_seiseki_controls();
-    PASS::save_settei();
+    keep_settei();
 }
 
 void Frmhyosi::mnunosiyou_Click() {
     PASS::seiseki_siyou = false;
     show_seiseki_controls();
-    PASS::save_settei();
+    keep_settei();
+}
+
+void Frmhyosi::keep_settei() {
+    // Said once a run: the choice still holds until the program ends.
+    static bool told = false;
+    if (PASS::save_settei() || told)
+        return;
+    told = true;
+    seams().message(this,
+                    QStringLiteral("このえらびかたは、設定のファイルに書きこめませんでした。\r"
+                                   "プログラムを終わるまでは、このままです。\r"
+                                   "次に始めたときは、前のえらびかたにもどります。"),
+                    QStringLiteral("成績表について"), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void Frmhyosi::key_down(int key) {

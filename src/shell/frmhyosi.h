@@ -39,6 +39,8 @@ private:
     void cmdok_Click();
     void mnuonsiyou_Click();
     void mnunosiyou_Click();
+    // Stores the results-book switch; tells the pupil when it cannot be kept.
+    void keep_settei();
     void show_seiseki_controls();
     void key_down(int key);
 

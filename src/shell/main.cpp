@@ -18,6 +18,20 @@
 
 namespace {
 
+// A teacher's command whose output went nowhere (a full disk, a closed
+// pipe, /dev/full) has failed, whatever it printed on the way.
+int checkedStdout(int rc, bool failedBefore = false) {
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || failedBefore;
+    if (!failed)
+        return rc;
+    std::fputs(
+        QStringLiteral("標準出力に書きこめませんでした。 / Cannot write to standard output.\n")
+            .toLocal8Bit()
+            .constData(),
+        stderr);
+    return rc != 0 ? rc : 1;
+}
+
 int runCommand(const m6::cli::Options& o, int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (o.command->needsGui) {
@@ -33,8 +47,9 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
         m6::seams().setSeed(o.seed);
     const int rc = o.command->run(o.commandArgs, out, err);
     out.flush();
+    const bool outFailed = out.status() != QTextStream::Ok;
     err.flush();
-    return rc;
+    return checkedStdout(rc, outFailed);
 }
 
 } // namespace
@@ -54,11 +69,11 @@ int main(int argc, char** argv) {
     const m6::cli::Options& o = *parsed.options;
     if (o.help) {
         std::fputs(m6::cli::help_text().toLocal8Bit().constData(), stdout);
-        return 0;
+        return checkedStdout(0);
     }
     if (o.version) {
         std::fputs(m6::cli::version_text().toLocal8Bit().constData(), stdout);
-        return 0;
+        return checkedStdout(0);
     }
     if (o.command != nullptr)
         return runCommand(o, argc, argv);
@@ -66,11 +81,8 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
         QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
-        const bool writable = m6::paths::init(o.dataDir);
-        QTextStream out(stdout);
-        out << "resources: " << m6::paths::resourceDir() << "\n"
-            << "data: " << m6::paths::dataDir() << (writable ? "" : " (not writable)") << "\n";
-        return 0;
+        std::fputs(m6::paths::where_text(o.dataDir).toLocal8Bit().constData(), stdout);
+        return checkedStdout(0);
     }
 
     QApplication app(argc, argv);

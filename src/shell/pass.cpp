@@ -30,10 +30,11 @@ void read_settei() {
     seiseki_siyou = text.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
-void save_settei() {
+bool save_settei() {
     auto s = settingsStore();
     s->setValue(settingKey, seiseki_siyou ? QStringLiteral("True") : QStringLiteral("False"));
     s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 void reset() {

@@ -28,7 +28,9 @@ void start_main();
 // Reads `seiseki_siyou` from the settings store; anything but the text of
 // true reads as false.
 void read_settei();
-void save_settei();
+// False when the settings store could not be written: the switch then holds
+// for this run only.
+bool save_settei();
 
 // Puts every shared variable back to its first value (a new run, or a test).
 void reset();

@@ -1,11 +1,12 @@
 #include "shell/paths.h"
 
+#include "shell/datalock.h"
 #include "shell/seams.h"
+#include "shell/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace m6::paths {
@@ -40,13 +41,21 @@ bool create_initial_files(const QString& dir) {
     bool ok = true;
     for (const char* name : {sharedResultsFile, rosterFile}) {
         const QString path = QDir(dir).filePath(QString::fromLatin1(name));
-        if (QFileInfo::exists(path))
-            continue;
+        // Made only where nothing is: another program on the same folder may
+        // have made it, and stored a result in it, a moment ago. A link is
+        // left for the screens to refuse.
         // The roster's count line is written as the chooser writes it.
-        const QByteArray first = qstrcmp(name, rosterFile) == 0 ? " 0 \r\n" : "0\r\n";
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(first) != first.size() || !f.commit())
+        const QByteArray first = qstrcmp(name, rosterFile) == 0 ? QByteArrayLiteral(" 0 \r\n")
+                                                                : QByteArrayLiteral("0\r\n");
+        switch (create_whole_file(path, first)) {
+        case WholeFileError::None:
+        case WholeFileError::Exists:
+        case WholeFileError::NotRegular:
+            break;
+        case WholeFileError::CannotWrite:
             ok = false;
+            break;
+        }
     }
     return ok;
 }
@@ -63,22 +72,50 @@ bool report_unwritable_data_dir() {
     return true;
 }
 
+namespace {
+// The data folder the command line and the program's place point to,
+// without making anything.
+QString resolveDataDir(const QString& dataDirOption) {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (!dataDirOption.isEmpty())
+        return QDir(dataDirOption).absolutePath();
+    if (QFileInfo::exists(QDir(exeDir).filePath(QString::fromLatin1(sharedResultsFile))) &&
+        isWritableDir(exeDir))
+        return QDir(exeDir).absolutePath(); // a portable copy carries its results beside it
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+} // namespace
+
 bool init(const QString& dataDirOption) {
     resourceDir_ = findResourceDir();
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!dataDirOption.isEmpty()) {
-        QDir().mkpath(dataDirOption);
-        dataDir_ = QDir(dataDirOption).absolutePath();
-    } else if (QFileInfo::exists(QDir(exeDir).filePath(QString::fromLatin1(sharedResultsFile))) &&
-               isWritableDir(exeDir)) {
-        // A portable copy carries its results beside the program.
-        dataDir_ = QDir(exeDir).absolutePath();
-    } else {
-        dataDir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(dataDir_);
-    }
+    dataDir_ = resolveDataDir(dataDirOption);
+    QDir().mkpath(dataDir_);
     dataWritable_ = isWritableDir(dataDir_) && create_initial_files(dataDir_);
+    if (dataWritable_) {
+        // Writes cut off by a kill or a power cut leave their temporary
+        // files; while this program holds the lock no write is under way.
+        const DataLock lock(dataDir_);
+        if (lock.held())
+            remove_stale_temp_files(dataDir_);
+    }
     return dataWritable_;
+}
+
+QString where_text(const QString& dataDirOption) {
+    const QString resources = findResourceDir();
+    const QString data = resolveDataDir(dataDirOption);
+    auto state = [](const QString& dir) {
+        if (!QFileInfo(dir).isDir())
+            return QStringLiteral("  (まだありません / does not exist yet)");
+        if (!isWritableDir(dir))
+            return QStringLiteral("  (書きこめません / not writable)");
+        return QString();
+    };
+    return QStringLiteral("resources: ") + QDir::toNativeSeparators(resources) +
+           (QFileInfo(resources).isDir() ? QString()
+                                         : QStringLiteral("  (ありません / does not exist)")) +
+           QStringLiteral("\ndata: ") + QDir::toNativeSeparators(data) + state(data) +
+           QStringLiteral("\n");
 }
 
 QString resourceDir() {

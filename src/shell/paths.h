@@ -9,9 +9,15 @@
 namespace m6::paths {
 
 // Resolves both folders. `dataDirOption` is the --data-dir value ("" when
-// not given). Returns false when the data folder cannot be written; the
-// program then goes on, and only storing results fails.
+// not given). Makes the data folder and its first files when missing, and
+// removes the temporary files of writes that were cut off. Returns false
+// when the data folder cannot be written; the program then goes on, and
+// only storing results fails.
 bool init(const QString& dataDirOption);
+
+// Where both folders are (or would be) and whether they exist, for --where:
+// a question, so nothing is made.
+QString where_text(const QString& dataDirOption);
 
 QString resourceDir();
 QString dataDir();

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -586,15 +587,94 @@ private slots:
         QCOMPARE(PASS::namae, QString());
         QCOMPARE(listed(w), QStringList());
 
-        // A data folder that is a file: the book cannot be made.
+        // A data folder that is a file: nothing can be made in it.
         const QString notAFolder = file(QStringLiteral("plain-file"));
         m6test::writeBytes(notAFolder, "x");
         m6::paths::setDataDir(notAFolder);
         addNew(w, QStringLiteral("さぶろう"));
         QVERIFY(w);
         QCOMPARE(s().messages.size(), 2);
-        QVERIFY(s().lastMessage().contains(QStringLiteral("作ることができませんでした")));
+        QVERIFY(s().lastMessage().contains(QStringLiteral("書きこむことができませんでした")));
         QCOMPARE(m6test::readBytes(notAFolder), QByteArray("x"));
+        QCOMPARE(PASS::namae, QString());
+
+        // A file of the new learner's name that is not a plain file.
+        m6::paths::setDataDir(env.dataDir());
+        QDir().rmdir(roster());
+        QVERIFY(QDir().mkpath(own("しろう")));
+        addNew(w, QStringLiteral("しろう"));
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 3);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("作ることができませんでした")));
+        QVERIFY(!QFileInfo::exists(roster()));
+    }
+
+    // Two programs on one data folder, each with the chooser open: both
+    // learners end on the roster.
+    void twoChoosersAddDifferentLearners() {
+        learners({QStringLiteral("はなこ")});
+        auto a = open();
+        auto b = open();
+        QVERIFY(a != b);
+        addNew(a, QStringLiteral("じろう"));
+        QVERIFY(a.isNull() || !a->isVisible());
+        addNew(b, QStringLiteral("さぶろう"));
+        QVERIFY(b.isNull() || !b->isVisible());
+        QCOMPARE(m6::learners::read_roster_file(roster()).names,
+                 QStringList({"はなこ", "じろう", "さぶろう"}));
+        QVERIFY(QFileInfo::exists(own("じろう")));
+        QVERIFY(QFileInfo::exists(own("さぶろう")));
+        QCOMPARE(s().messages.size(), 0);
+
+        // One deletes a learner while the other, opened before, adds one.
+        auto c = open();
+        auto d = open();
+        control<QListWidget>(c, "List1")->setCurrentRow(0);
+        s().answers.enqueue(MsgResult::Yes);
+        QTest::mouseClick(control<QPushButton>(c, "cmddel"), Qt::LeftButton);
+        QCOMPARE(listed(c), QStringList({"じろう", "さぶろう"}));
+        addNew(d, QStringLiteral("しろう"));
+        QCOMPARE(m6::learners::read_roster_file(roster()).names,
+                 QStringList({"じろう", "さぶろう", "しろう"}));
+        QVERIFY(!QFileInfo::exists(own("はなこ")));
+        // The same name added by the other meanwhile is refused.
+        auto e = open();
+        auto f = open();
+        addNew(e, QStringLiteral("ごろう"));
+        addNew(f, QStringLiteral("ごろう"));
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(s().lastMessage(), QStringLiteral("同じ名前はだめです。"));
+        QCOMPARE(m6::learners::read_roster_file(roster()).names.count(QStringLiteral("ごろう")), 1);
+        QCOMPARE(listed(f).count(QStringLiteral("ごろう")), 1);
+    }
+
+    void plantedLinksAreLeftAlone() {
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("target"));
+        m6test::writeBytes(target, "keep me");
+        // The roster is a link: nobody is added, nothing outside changes.
+        QVERIFY(QFile::link(target, roster()));
+        auto w = open();
+        QCOMPARE(s().messages.size(), 1);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("読むことができません")));
+        addNew(w, QStringLiteral("じろう"));
+        QVERIFY(w);
+        QCOMPARE(s().messages.size(), 2);
+        QCOMPARE(m6test::readBytes(target), QByteArray("keep me"));
+        QVERIFY(!QFileInfo::exists(own("じろう")));
+        m6test::close_all_windows();
+
+        // A learner's own book is a link: deleting the learner leaves it.
+        QVERIFY(QFile::remove(roster()));
+        m6test::writeBytes(roster(), m6test::crlf({" 1 ", "はなこ"}));
+        QVERIFY(QFile::link(target, own("はなこ")));
+        w = open();
+        s().answers.enqueue(MsgResult::Yes);
+        QTest::mouseClick(control<QPushButton>(w, "cmddel"), Qt::LeftButton);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("消すことができませんでした")));
+        QCOMPARE(listed(w), QStringList{"はなこ"});
+        QCOMPARE(m6test::readBytes(target), QByteArray("keep me"));
+        QVERIFY(QFileInfo(own("はなこ")).isSymLink());
     }
 
     void endsTheProgram() {

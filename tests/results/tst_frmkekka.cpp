@@ -5,6 +5,7 @@
 #include "results/frmkekka.h"
 #include "results/kekkagrid.h"
 #include "results/register.h"
+#include "shell/datalock.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
@@ -20,9 +21,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using m6test::control;
 using m6test::settle;
@@ -63,6 +69,7 @@ private slots:
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
         m6::register_results();
+        m6::set_data_lock_timeout(50);
     }
     void cleanup() {
         m6test::close_all_windows();
@@ -473,6 +480,171 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(env.dataDir()).filePath(QStringLiteral("../outside.dat"))));
         QVERIFY(
             !QFileInfo::exists(QDir(env.dataDir()).filePath(QStringLiteral("s6../outside.dat"))));
+    }
+    // Two programs on one data folder, each with a book loaded from the
+    // same file: no record of the other is lost when a pupil presses OK.
+    void twoBooksOnOneFile() {
+        const QList<Record> ten = m6test::sampleRecords(10);
+        m6test::writeBytes(shared(), m6test::bookBytes(ten));
+        // C: the book opened from the menu, before both drills end.
+        PASS::kaisi = false;
+        QPointer<QWidget> c = load();
+        QCOMPARE(PASS::kaisu, qint16(10));
+        finishDrill(7);
+        QPointer<QWidget> a = load(); // A's drill: 11 records
+        finishDrill(8);
+        QPointer<QWidget> b = load(); // B's drill: 12 records
+        QCOMPARE(m6::results::read_kekka_file(shared()).records.size(), 12);
+
+        m6::seams().execModal(a);
+        auto* box = control<QLineEdit>(a, "txtnamae");
+        box->clear();
+        m6test::typeText(box, QStringLiteral("はなこ"));
+        QTest::mouseClick(control<QPushButton>(a, "cmdok"), Qt::LeftButton);
+        auto back = m6::results::read_kekka_file(shared()).records;
+        QCOMPARE(back.size(), 12);
+        QCOMPARE(back.mid(0, 10), ten);
+        QCOMPARE(back.at(10).at(0), QStringLiteral("はなこ"));
+        QCOMPARE(back.at(10).at(4), QStringLiteral("70点"));
+        QCOMPARE(back.at(11).at(0), QString());
+        QCOMPARE(back.at(11).at(4), QStringLiteral("80点"));
+        // A's book now shows B's record too.
+        QCOMPARE(grid(a)->textMatrix(12, 5), QStringLiteral("80点"));
+
+        m6::seams().execModal(b);
+        QTest::mouseClick(control<QPushButton>(b, "cmdok"), Qt::LeftButton);
+        // The menu's book names the record that was newest when it opened.
+        PASS::kaisi = false;
+        m6::seams().execModal(c);
+        control<QLineEdit>(c, "txtnamae")->setText(QStringLiteral("たろう"));
+        QTest::mouseClick(control<QPushButton>(c, "cmdok"), Qt::LeftButton);
+        back = m6::results::read_kekka_file(shared()).records;
+        QCOMPARE(back.size(), 12);
+        QCOMPARE(back.at(9).at(0), QStringLiteral("たろう"));
+        QCOMPARE(back.at(10).at(0), QStringLiteral("はなこ"));
+        QCOMPARE(back.at(11).at(4), QStringLiteral("80点"));
+        QCOMPARE(s().messages.size(), 0);
+    }
+
+    void lockHeldByAnotherProgram() {
+        const QByteArray before = m6test::bookBytes(m6test::sampleRecords(3));
+        m6test::writeBytes(shared(), before);
+        QPointer<QWidget> book;
+        {
+            QLockFile other(file(QString::fromLatin1(m6::kDataLockName)));
+            QVERIFY(other.tryLock(0));
+            finishDrill(9);
+            book = load();
+            QCOMPARE(s().messages.size(), 1);
+            QVERIFY(s().lastMessage().contains(QStringLiteral("ほかのパソコン")));
+            QVERIFY(s().lastMessage().contains(QStringLiteral("せいせきを見る")));
+            QCOMPARE(m6test::readBytes(shared()), before);
+            QCOMPARE(PASS::kaisu, qint16(4)); // on view, kept for another try
+
+            // OK while the other still holds it: the book stays open.
+            m6::seams().execModal(book);
+            QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
+            QCOMPARE(s().messages.size(), 2);
+            QVERIFY(s().lastMessage().contains(QStringLiteral("もう一度「OK」")));
+            QVERIFY(book->isVisible());
+            QCOMPARE(m6test::readBytes(shared()), before);
+        }
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QVERIFY(!book->isVisible());
+        const auto back = m6::results::read_kekka_file(shared()).records;
+        QCOMPARE(back.size(), 4);
+        QCOMPARE(back.last().at(4), QStringLiteral("90点"));
+        QCOMPARE(s().messages.size(), 2);
+    }
+
+    void unsavedRecordIsTriedOnceMoreWhenTheBookGoes() {
+        m6test::writeBytes(shared(), "0\r\n");
+        {
+            QLockFile other(file(QString::fromLatin1(m6::kDataLockName)));
+            QVERIFY(other.tryLock(0));
+            finishDrill(5);
+            load();
+        }
+        QCOMPARE(m6::results::read_kekka_file(shared()).records.size(), 0);
+        m6test::close_all_windows(); // the score screen moves on
+        QCOMPARE(m6::results::read_kekka_file(shared()).records.size(), 1);
+    }
+
+    // A full disk: the previous book stays whole and the pupil is told.
+    void fullDiskKeepsTheBook() {
+        const QByteArray before = m6test::bookBytes(m6test::sampleRecords(90));
+        m6test::writeBytes(shared(), before);
+        finishDrill(6);
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 2000;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QPointer<QWidget> book = load();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(s().messages.size(), 1);
+        QCOMPARE(s().lastMessage(), QStringLiteral("成績を書きこむことができませんでした。\r"
+                                                   "前に書きこんだ成績はそのままです。\r"
+                                                   "先生に知らせてください。"));
+        QCOMPARE(m6test::readBytes(shared()), before);
+        // With room again, OK stores the record that waited.
+        m6::seams().execModal(book);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        QCOMPARE(m6::results::read_kekka_file(shared()).records.size(), 91);
+    }
+
+    void plantedLinkIsLeftAlone() {
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("target.dat"));
+        const QByteArray theirs = m6test::bookBytes(m6test::sampleRecords(2));
+        m6test::writeBytes(target, theirs);
+        QVERIFY(QFile::link(target, shared()));
+        finishDrill(3);
+        QPointer<QWidget> book = load();
+        QCOMPARE(s().messages.size(), 1);
+        QVERIFY(s().lastMessage().contains(QStringLiteral("読むことができません")));
+        QCOMPARE(PASS::kaisu, qint16(1)); // nothing of the target is read
+        m6::seams().execModal(book);
+        QTest::mouseClick(control<QPushButton>(book, "cmdok"), Qt::LeftButton);
+        s().answers.enqueue(MsgResult::Yes);
+        m6::seams().execModal(book);
+        QTest::mouseClick(control<QPushButton>(book, "cmdkesu"), Qt::LeftButton);
+        QCOMPARE(m6test::readBytes(target), theirs);
+        QVERIFY(QFileInfo(shared()).isSymLink());
+        QCOMPARE(m6test::filesIn(env.dataDir()), QStringList{"s6seiseki.dat"});
+    }
+
+    // The menu's keys work while the name box has the focus: the box does
+    // not take Ctrl+X as cut or Ctrl+K as delete.
+    void menuKeysInTheNameBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+X おわる") << int(Qt::Key_X);
+        QTest::newRow("Ctrl+K せいせきをけす") << int(Qt::Key_K);
+    }
+    void menuKeysInTheNameBox() {
+        QFETCH(int, key);
+        const QByteArray before = m6test::bookBytes(m6test::sampleRecords(2));
+        m6test::writeBytes(shared(), before);
+        QPointer<QWidget> book = openFromMenu();
+        book->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(book));
+        auto* box = control<QLineEdit>(book, "txtnamae");
+        box->setFocus();
+        box->selectAll();
+        const QString typed = box->text();
+        QVERIFY(!typed.isEmpty());
+        s().answers.enqueue(MsgResult::No);
+        QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+        settle();
+        if (key == Qt::Key_X) {
+            QVERIFY(book.isNull()); // おわる: unloaded without saving
+        } else {
+            QCOMPARE(s().lastMessage(), QStringLiteral("せいせきをけしていいですか。"));
+            QCOMPARE(box->text(), typed);
+        }
+        QCOMPARE(m6test::readBytes(shared()), before);
     }
 };
 

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -230,6 +232,32 @@ private slots:
         QCOMPARE(PASS::namae, QStringLiteral("たろう"));
         QVERIFY(!control<QPushButton>(menu, "cmdseiseki")->isVisible());
         PASS::read_settei();
+        QCOMPARE(PASS::seiseki_siyou, false);
+    }
+
+    // Settings that cannot be written: the switch holds for this run, and
+    // the pupil is told once.
+    void bookChoiceThatCannotBeKeptIsTold() {
+        const QString blocker = env.settingsDir() + QStringLiteral("/blocker");
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker + "/settings");
+        auto menu = openMenu();
+        (*seams)->answers.enqueue(MsgResult::Yes);
+        control<QAction>(menu, "mnuonsiyou")->trigger();
+        QCOMPARE(PASS::seiseki_siyou, true);
+        QVERIFY(control<QPushButton>(menu, "cmdseiseki")->isVisible());
+        QCOMPARE((*seams)->messages.size(), 2); // the question, then the warning
+        QVERIFY((*seams)->lastMessage().contains(QStringLiteral("書きこめませんでした")));
+        QVERIFY((*seams)->lastMessage().contains(QStringLiteral("プログラムを終わるまで")));
+        // Switching again is not told again.
+        control<QAction>(menu, "mnunosiyou")->trigger();
+        (*seams)->answers.enqueue(MsgResult::Yes);
+        control<QAction>(menu, "mnuonsiyou")->trigger();
+        QCOMPARE((*seams)->messages.size(), 3);
+        QCOMPARE(PASS::seiseki_siyou, true);
+        PASS::read_settei(); // nothing was kept
         QCOMPARE(PASS::seiseki_siyou, false);
     }
 

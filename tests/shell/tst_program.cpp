@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TstProgram : public QObject {
     Q_OBJECT
 
@@ -23,12 +25,18 @@ class TstProgram : public QObject {
         QString out;
         QString err;
     };
-    static Run run(const QStringList& args, const QProcessEnvironment& env = headless()) {
+    static Run run(const QStringList& args, const QProcessEnvironment& env = headless(),
+                   const QString& stdoutFile = QString(), int waitMs = 60000) {
         QProcess p;
         p.setProcessEnvironment(env);
+        if (!stdoutFile.isEmpty())
+            p.setStandardOutputFile(stdoutFile);
         p.start(QStringLiteral(M6_PROGRAM), args);
-        if (!p.waitForFinished(60000))
+        if (!p.waitForFinished(waitMs)) {
             p.kill();
+            p.waitForFinished();
+            return Run{-1, QString(), QStringLiteral("did not end")};
+        }
         return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                    QString::fromUtf8(p.readAllStandardError())};
     }
@@ -53,6 +61,92 @@ private slots:
         const QString resources = QFileInfo(QStringLiteral(M6_PROGRAM)).absolutePath() + "/data";
         QVERIFY2(r.out.contains("resources: " + resources), qPrintable(r.out));
         QVERIFY(QFile::exists(resources + "/sounds/seikai.wav"));
+    }
+
+    // A question writes nothing: no folder, no data file, no lock.
+    void whereMakesNothing() {
+        QTemporaryDir home;
+        QProcessEnvironment env = headless();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.path() + "/share");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        const QString given = home.path() + "/given/deeper";
+        Run r = run({"--where", "--data-dir", given}, env);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains("data: " + given), qPrintable(r.out));
+        QVERIFY2(r.out.contains("does not exist yet"), qPrintable(r.out));
+        r = run({"--where"}, env);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains("data: " + home.path() + "/share/morinoapri/mizumo6"),
+                 qPrintable(r.out));
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+        // An existing folder is said to exist, and is left as it was.
+        QVERIFY(QDir().mkpath(given));
+        r = run({"--where", "--data-dir", given}, env);
+        QVERIFY2(!r.out.contains("does not exist"), qPrintable(r.out));
+        QCOMPARE(QDir(given).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // Output that cannot be written is a failure of every console command.
+    void fullStandardOutputFails_data() {
+        QTest::addColumn<QStringList>("args");
+        const QString problems =
+            QFileInfo(QStringLiteral(M6_PROGRAM)).absolutePath() + "/data/problems/mon17";
+        QTest::newRow("--check-problems") << QStringList{"--check-problems", problems};
+        QTest::newRow("--sample") << QStringList{"--sample", "12", "--count", "3"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--where") << QStringList{"--where", "--data-dir", "/nonexistent/x"};
+    }
+    void fullStandardOutputFails() {
+        QFETCH(QStringList, args);
+        QVERIFY(QFile::exists("/dev/full"));
+        const Run ok = run(args);
+        QCOMPARE(ok.code, 0);
+        const Run r = run(args, headless(), QStringLiteral("/dev/full"));
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("standard output") && r.err.contains(QStringLiteral("標準出力")),
+                 qPrintable(r.err));
+    }
+
+    // The problem-set checker reads no more than a problem set holds and
+    // never waits on a pipe or a device.
+    void checkProblemsLimits_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("pipe") << "fifo"
+                              << "not a plain file";
+        QTest::newRow("/dev/zero") << "/dev/zero"
+                                   << "not a plain file";
+        QTest::newRow("100 MB") << "big"
+                                << "too long";
+        QTest::newRow("folder") << "dir"
+                                << "not a plain file";
+    }
+    void checkProblemsLimits() {
+        QFETCH(QString, what);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QString path = what;
+        if (what == "fifo") {
+            path = dir.filePath("mon17");
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (what == "big") {
+            path = dir.filePath("mon17");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(" 0  5  2  0  0  3  1  5  1  0  0\r\n");
+            QVERIFY(f.resize(100LL * 1024 * 1024)); // sparse: quick to make
+        } else if (what == "dir") {
+            path = dir.filePath("mon17");
+            QVERIFY(QDir().mkpath(path));
+        }
+        const Run r = run({"--check-problems", "--kind", "12", path}, headless(), QString(), 20000);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.contains(said), qPrintable(r.out + r.err));
     }
 
     void badOptions_data() {
