@@ -472,6 +472,10 @@ void FractionDrill::set_font() {
     // The arrow keeps its size whatever the screen.
     cmdtugi_->setFont(design_font(kGothic, 12, true));
     set_own_fonts();
+    // The instruction lines at a size that shows them whole in the face
+    // that draws them.
+    set_fitted_text(lblhinto1_, lblhinto1_->text());
+    set_fitted_text(lblhinto2_, lblhinto2_->text());
     for (int i = 0; i < 5; ++i)
         la2_[static_cast<std::size_t>(i)]->setText(u16(kTools[i].caption));
 }

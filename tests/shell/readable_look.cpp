@@ -45,15 +45,24 @@ template <typename T = QWidget> T* find(QWidget* w, const char* name) {
 }
 
 // Writes the stored answer of the problem on view into the boxes of a
-// fraction drill and checks it; the wrong one is the same fraction not
-// reduced, which brings the diagnosis message.
+// fraction drill and checks it. The wrong one has the right value in a form
+// that brings a diagnosis message: not reduced, or a whole number written as
+// a fraction.
 void answer_fraction(m6::FractionDrill* d, bool right) {
     const auto k = d->kotae();
     const auto num = [](int v) { return v != 0 ? QString::number(v) : QString(); };
-    const int times = right || k.bunbo == 0 ? 1 : 2;
-    find<QLabel>(d, "lblkotae(0)")->setText(num(k.seisuu + (!right && k.bunbo == 0 ? 1 : 0)));
-    find<QLabel>(d, "lblkotae(1)")->setText(num(k.bunbo * times));
-    find<QLabel>(d, "lblkotae(2)")->setText(num(k.bunsi * times));
+    QString whole = num(k.seisuu), bunbo = num(k.bunbo), bunsi = num(k.bunsi);
+    if (!right && k.bunbo != 0) {
+        bunbo = num(k.bunbo * 2);
+        bunsi = num(k.bunsi * 2);
+    } else if (!right) {
+        whole.clear();
+        bunbo = num(2);
+        bunsi = num(k.seisuu * 2);
+    }
+    find<QLabel>(d, "lblkotae(0)")->setText(whole);
+    find<QLabel>(d, "lblkotae(1)")->setText(bunbo);
+    find<QLabel>(d, "lblkotae(2)")->setText(bunsi);
     find<QPushButton>(d, "cmdtasikame")->click();
 }
 
