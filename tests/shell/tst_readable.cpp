@@ -387,10 +387,11 @@ private slots:
         const QFontMetrics fm(list->font());
         const int margin =
             2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        // An item's own rectangle is as wide as its text; what shows of it
+        // is the list's viewport.
+        const int room = list->viewport()->width() - margin;
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* item = list->item(i);
-            list->scrollToItem(item);
-            const int room = list->visualItemRect(item).width() - margin;
             QVERIFY2(
                 fm.horizontalAdvance(item->text()) <= room,
                 qPrintable(
