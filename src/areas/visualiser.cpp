@@ -131,11 +131,13 @@ AreaVisualiser::AreaVisualiser(Grid grid, QWidget* parent)
     colour(Label1_, QColor(255, 0, 0));
     bordered(Label1_);
     txttate_ = box(pictool_, "txttate", QColor(255, 0, 0));
+    txttate_->setAccessibleName(Label1_->text());
     Label2_ = label(pictool_, QStringLiteral("Label2"), QStringLiteral("よこ"));
     // Black would hardly show on the blue.
     colour(Label2_, QColor(0, 0, 255), Qt::white);
     bordered(Label2_);
     txtyoko_ = box(pictool_, "txtyoko", QColor(0, 0, 255));
+    txtyoko_->setAccessibleName(Label2_->text());
     for (int i = 0; i < 2; ++i) {
         lbltani_[i] = label(pictool_, indexed("lbltani", i));
         colour(lbltani_[i], traits_.colour);

@@ -28,6 +28,25 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    // A caption too long for one line breaks before its key, "(f.1)", rather
+    // than wherever the line happens to end.
+    const QString t = text();
+    const qsizetype key = t.indexOf(QLatin1Char('('));
+    const QRect r = contentsRect();
+    if (!wordWrap() || key <= 0 || !pixmap().isNull() ||
+        fontMetrics().horizontalAdvance(t) <= r.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(r, static_cast<int>(alignment()) | Qt::TextWordWrap,
+               t.left(key) + QLatin1Char('\n') + t.mid(key));
+}
+
 Bar::Bar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -31,29 +31,31 @@ namespace m6 {
 namespace {
 
 const char* const kDesignFontProperty = "m6DesignFont";
+const char* const kAccessibleRoleProperty = "m6AccessibleRole";
 constexpr int kMaxDigits = 4;
 
 // Tool panel: picture name, its picture file, its caption, key and tips.
 struct Tool {
     const char* picture;
     const char* file;
+    const char16_t* name; // what the picture does, for a screen reader
     const char16_t* caption;
     const char16_t* pictureTip;
     const char16_t* labelTip;
 };
 const Tool kTools[6] = {
-    {"imghinto", "pictures/fractions/hinto.svg", u"ヒント１(f.1)", u"ヒントがみれるよ",
+    {"imghinto", "pictures/fractions/hinto.svg", u"ヒント１", u"ヒント１(f.1)", u"ヒントがみれるよ",
      u"ヒントがみれるよ、ｆ・１"},
-    {"imghinto1", "pictures/fractions/hinto1.svg", u"ヒント２(f.2)", u"もっとヒントが見られるよ",
-     u"もっとヒントがみれるよ、ｆ・２"},
-    {"imgmoitido", "pictures/fractions/moitido.svg", u"もう一度(f.3)", u"もう一度やりなおせるよ",
-     u"もう一度やりなおせるよ、ｆ・３"},
-    {"imgmodoru", "pictures/fractions/modoru.svg", u"もどる(f.4)", u"はじめの画面にもどる",
-     u"はじめの画面にもどる、ｆ・４"},
-    {"imgend", "pictures/fractions/end.svg", u"終わる(f.5)", u"終わりにする",
+    {"imghinto1", "pictures/fractions/hinto1.svg", u"ヒント２", u"ヒント２(f.2)",
+     u"もっとヒントが見られるよ", u"もっとヒントがみれるよ、ｆ・２"},
+    {"imgmoitido", "pictures/fractions/moitido.svg", u"もう一度", u"もう一度(f.3)",
+     u"もう一度やりなおせるよ", u"もう一度やりなおせるよ、ｆ・３"},
+    {"imgmodoru", "pictures/fractions/modoru.svg", u"もどる", u"もどる(f.4)",
+     u"はじめの画面にもどる", u"はじめの画面にもどる、ｆ・４"},
+    {"imgend", "pictures/fractions/end.svg", u"終わる", u"終わる(f.5)", u"終わりにする",
      u"終わりにする、ｆ・５"},
-    {"imgkeisan", "pictures/fractions/keisan.svg", u"けいさんノート", u"けいさんノートが使えるよ",
-     u"けいさんノートが使えるよ"},
+    {"imgkeisan", "pictures/fractions/keisan.svg", u"けいさんノート", u"けいさんノート",
+     u"けいさんノートが使えるよ", u"けいさんノートが使えるよ"},
 };
 
 QString u16(const char16_t* s) {
@@ -106,6 +108,7 @@ FractionDrill::FractionDrill(QWidget* parent)
         img->setAlignment(Qt::AlignCenter);
         img->setPressLook(true);
         img->setToolTip(u16(t.pictureTip));
+        img->setAccessibleName(u16(t.name));
         img->setCursor(Qt::PointingHandCursor);
         img_[static_cast<std::size_t>(i)] = img;
         auto* la = new ClickLabel(pictool_);
@@ -145,6 +148,10 @@ FractionDrill::FractionDrill(QWidget* parent)
         box->setFrameShape(QFrame::Box);
         box->setAlignment(Qt::AlignCenter);
         set_colours(box, Qt::black, normal_colour());
+        // A screen reader tells which box it is and what is written in it.
+        static const char16_t* const roles[3] = {u"答えの整数", u"答えの分母", u"答えの分子"};
+        box->setProperty(kAccessibleRoleProperty, u16(roles[i]));
+        box->setAccessibleName(u16(roles[i]));
         lblkotae_[static_cast<std::size_t>(i)] = box;
         connect(box, &ClickLabel::clicked, this, [this, i] {
             if (hantei_chuu_ == 0)
@@ -169,6 +176,7 @@ FractionDrill::FractionDrill(QWidget* parent)
     cmdtugi_ = makeButton(pickeisan_, QStringLiteral("cmdtugi"), QStringLiteral("→"),
                           QColor(128, 255, 128));
     cmdtugi_->setToolTip(QStringLiteral("答えを書く場所を変えられるよ"));
+    cmdtugi_->setAccessibleName(QStringLiteral("答えを書く場所を変える"));
     cmdtasikame_ = makeButton(pickeisan_, QStringLiteral("cmdtasikame"),
                               QStringLiteral("たしかめる"), QColor(255, 128, 128));
     cmdtasikame_->setToolTip(QStringLiteral("答えを書いたらおしてね"));
@@ -189,6 +197,7 @@ FractionDrill::FractionDrill(QWidget* parent)
     imghinto2_ = new ClickLabel(this);
     imghinto2_->setObjectName(QStringLiteral("imghinto2"));
     imghinto2_->setAlignment(Qt::AlignCenter);
+    imghinto2_->setAccessibleName(QStringLiteral("ヒント"));
     connect(imghinto2_, &ClickLabel::clicked, this, [this] {
         if (tools_ready())
             imghinto2_clicked();
@@ -270,8 +279,10 @@ FractionDrill::~FractionDrill() {
 }
 
 QLabel* FractionDrill::make_label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
+    // Without a border; outlined when its colour is too faint to read.
+    auto* l = new BoxLabel(parent, false);
     l->setObjectName(name);
+    l->setText(text);
     return l;
 }
 
@@ -306,6 +317,8 @@ void FractionDrill::set_fitted_text(QLabel* label, const QString& text) {
         f = label->font();
     label->setFont(fit_font(f, text, label->contentsRect().width() - 2));
     label->setText(text);
+    if (const QString role = label->property(kAccessibleRoleProperty).toString(); !role.isEmpty())
+        label->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral("　") + text);
 }
 
 void FractionDrill::set_colours(QWidget* w, const QColor& text, const QColor& back) {
@@ -345,6 +358,11 @@ void FractionDrill::load() {
     const QSize drawable = cover_screen(this, true);
     gamen_takasa_ = cint16(drawable.height());
     scale_ = Scale{gamen_takasa_ / 600.0, false};
+    // Everything sits in the designed area, centred on a wide screen.
+    area_ = new QWidget(this);
+    area_->setObjectName(objectName() + QStringLiteral("_area"));
+    adopt_children(this, area_);
+    place_design_area(area_, drawable, kDesignWidth, scale_.bairitu);
     set_form();
     set_font();
     // Drawn square, centred in its place, so the picture keeps its shape.
@@ -377,10 +395,13 @@ void FractionDrill::set_form() {
     const Scale& s = scale_;
     s.place(lblmondaisu_, 200, 50, 10, 10);
     s.place(lblgakusyusya_, 200, 25, 10, 60);
-    s.place(pictool_, 300, 74, 300, 10);
+    // The captions under the pictures are two lines of at least 9 points,
+    // which need 36 units where the design gave 24 to 8-point ones; the
+    // panel grows down by as much (the problem row starts at 110).
+    s.place(pictool_, 300, 86, 300, 10);
     for (int i = 0; i < 6; ++i) {
         s.place(img_[static_cast<std::size_t>(i)], 48, 48, 50 * i, 0);
-        s.place(la2_[static_cast<std::size_t>(i)], 48, 24, 50 * i, 48);
+        s.place(la2_[static_cast<std::size_t>(i)], 48, 36, 50 * i, 48);
     }
     s.place(pickeisan_, 155, 255, 50, 300);
     static const int padOrder[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
@@ -439,15 +460,21 @@ void FractionDrill::set_font() {
     set_design_font(lblgakusyusya_, kPGothic, 12, true);
     set_design_font(cmdmodoru_, kPGothic, 9, false);
     set_design_font(cmdkesu_, kPGothic, 9, false);
+    // Thin 8-point strokes look grey at arm's length: 9 points, bold, in
+    // the proportional cut of each face so four kana still fit a line.
     for (int i = 0; i < 4; ++i)
-        set_design_font(la2_[static_cast<std::size_t>(i)], kMincho, 8, false);
-    set_design_font(la2_[4], kGothic, 8, true);
-    set_design_font(la2_[5], kPGothic, 8, false);
+        set_design_font(la2_[static_cast<std::size_t>(i)], kPMincho, 9, true);
+    set_design_font(la2_[4], kGothic, 9, true);
+    set_design_font(la2_[5], kPGothic, 9, true);
     set_design_font(lblmaru_, kGothic, 140, true);
     set_design_font(lblbatu_, kGothic, 160, true);
     // The arrow keeps its size whatever the screen.
     cmdtugi_->setFont(design_font(kGothic, 12, true));
     set_own_fonts();
+    // The instruction lines at a size that shows them whole in the face
+    // that draws them.
+    set_fitted_text(lblhinto1_, lblhinto1_->text());
+    set_fitted_text(lblhinto2_, lblhinto2_->text());
     for (int i = 0; i < 5; ++i)
         la2_[static_cast<std::size_t>(i)]->setText(u16(kTools[i].caption));
 }

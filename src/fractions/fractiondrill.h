@@ -46,6 +46,10 @@ public:
     const std::array<QString, fractions::kMaxLines>& mondai_gyou() const { return mondai_gyou_; }
     fractions::StoredAnswer kotae() const { return kotae_; }
 
+    // The design screen: 800 x 600; only its height follows the screen, and
+    // on a wider screen the designed area is centred.
+    static constexpr double kDesignWidth = 800;
+
 protected:
     explicit FractionDrill(QWidget* parent = nullptr);
 
@@ -93,6 +97,7 @@ protected:
 
     Scale scale_{1.0, false};
     int gamen_takasa_ = 0;
+    QWidget* area_ = nullptr;
 
     QLabel* lblmondaisu_ = nullptr;
     QLabel* lblgakusyusya_ = nullptr;

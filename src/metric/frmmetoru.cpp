@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace m6 {
 
@@ -24,6 +25,7 @@ FrameLook metoruLook() {
     look.mondaiBoxed = true;
     look.typingLimit = 0;
     look.key10Caption = QStringLiteral(".");
+    look.key10Name = QStringLiteral("小数点");
     return look;
 }
 
@@ -59,6 +61,17 @@ Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
     mnuhintoari_ = mnuhinto->addAction(QStringLiteral("ヒントあり(&C)"));
     mnuhintoari_->setObjectName(QStringLiteral("mnuhintoari"));
     mnuhintoari_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The tips from the keyboard as well: F1 and F2, as the fraction drills'
+    // hints, keys nothing else on this screen uses.
+    mnuhinto->addSeparator();
+    mnumiru1_ = mnuhinto->addAction(QStringLiteral("ヒント１を見る"));
+    mnumiru1_->setObjectName(QStringLiteral("mnumiru1"));
+    mnumiru1_->setShortcut(QKeySequence(Qt::Key_F1));
+    mnumiru2_ = mnuhinto->addAction(QStringLiteral("ヒント２を見る"));
+    mnumiru2_->setObjectName(QStringLiteral("mnumiru2"));
+    mnumiru2_->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(mnumiru1_, &QAction::triggered, this, [this] { showHint(lblhinto1_); });
+    connect(mnumiru2_, &QAction::triggered, this, [this] { showHint(lblhinto2_); });
     connect(mnuhinto1_, &QAction::triggered, this, [this] { setHintMode(HintMode::FirstOnly); });
     connect(mnuhintonasi_, &QAction::triggered, this, [this] { setHintMode(HintMode::None); });
     connect(mnuhintoari_, &QAction::triggered, this, [this] { setHintMode(HintMode::Both); });
@@ -73,6 +86,17 @@ void Frmmetoru::setHintMode(HintMode mode) {
     mnuhintonasi_->setEnabled(mode != HintMode::None);
     lblhinto1_->setVisible(mode != HintMode::None);
     lblhinto2_->setVisible(mode == HintMode::Both);
+    // A hidden label shows no tip, from the mouse or from the keyboard.
+    mnumiru1_->setEnabled(mode != HintMode::None);
+    mnumiru2_->setEnabled(mode == HintMode::Both);
+    QToolTip::hideText();
+}
+
+void Frmmetoru::showHint(QLabel* label) {
+    if (label->isHidden() || label->toolTip().isEmpty())
+        return;
+    // The same tip the mouse would show, just under the label.
+    QToolTip::showText(label->mapToGlobal(QPoint(0, label->height())), label->toolTip(), label);
 }
 
 void Frmmetoru::mondai() {
@@ -85,6 +109,8 @@ void Frmmetoru::mondai() {
     lbltani_->setText(problem_.kotaeTani);
     lblhinto1_->setToolTip(problem_.hint1);
     lblhinto2_->setToolTip(problem_.hint2);
+    // A tip still up from the last problem would tell the old hint.
+    QToolTip::hideText();
 }
 
 bool Frmmetoru::hantei() {

@@ -26,6 +26,8 @@ protected:
 private:
     enum class HintMode { Both, FirstOnly, None };
     void setHintMode(HintMode mode);
+    // Shows a hint label's tip from the keyboard.
+    void showHint(QLabel* label);
 
     metric::Problem problem_;
     bool hasProblem_ = false;
@@ -35,6 +37,8 @@ private:
     QAction* mnuhinto1_ = nullptr;
     QAction* mnuhintonasi_ = nullptr;
     QAction* mnuhintoari_ = nullptr;
+    QAction* mnumiru1_ = nullptr;
+    QAction* mnumiru2_ = nullptr;
 };
 
 } // namespace m6

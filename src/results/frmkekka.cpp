@@ -69,10 +69,13 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
 
     Grid1_ = new results::KekkaGrid(form);
     Grid1_->setObjectName(QStringLiteral("Grid1"));
+    Grid1_->setAccessibleName(QStringLiteral("成績表"));
     lblnamae_ = new QLabel(form);
     lblnamae_->setObjectName(QStringLiteral("lblnamae"));
     txtnamae_ = new QLineEdit(form);
     txtnamae_->setObjectName(QStringLiteral("txtnamae"));
+    // A screen reader names the box by the line above it.
+    lblnamae_->setBuddy(txtnamae_);
     cmdkesu_ = new QPushButton(QStringLiteral("消す"), form);
     cmdkesu_->setObjectName(QStringLiteral("cmdkesu"));
     colour_button(cmdkesu_, QColor(255, 255, 0));

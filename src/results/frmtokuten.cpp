@@ -1,5 +1,6 @@
 #include "results/frmtokuten.h"
 
+#include "shell/boxlabel.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -33,14 +34,19 @@ void place_f(QWidget* w, float left, float top, float width, float height) {
     w->setGeometry(l, t, r - l, b - t);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* rgb) {
-    auto* l = new QLabel(parent);
+// Transparent, over the picture; a colour too faint on it gets an outline.
+QLabel* makeLabel(QWidget* parent, const char* name, const QColor& text) {
+    auto* l = new BoxLabel(parent, false);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(
-        QStringLiteral("color:rgb(%1);background:transparent;").arg(QLatin1String(rgb)));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, text);
+    l->setPalette(pal);
     return l;
 }
+
+// The picture's own ground colour, under what it draws.
+const QColor kGround(255, 250, 225);
 
 const QString kPicture = QStringLiteral("pictures/results/tokuten.svg");
 } // namespace
@@ -65,24 +71,32 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ミズモ　６年　得点"));
     setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kGround);
+    setPalette(pal);
 
-    Label1_ = makeLabel(this, "Label1", "0,0,255");
+    // The designed area, centred on a wide screen; the picture fills the
+    // whole window around it.
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("frmtokuten_area"));
+
+    Label1_ = makeLabel(area_, "Label1", QColor(0, 0, 255));
     Label1_->setWordWrap(true);
-    Label2_ = makeLabel(this, "Label2", "255,0,0");
-    Label3_ = makeLabel(this, "Label3", "0,255,0");
+    Label2_ = makeLabel(area_, "Label2", QColor(255, 0, 0));
+    Label3_ = makeLabel(area_, "Label3", QColor(0, 255, 0));
 
-    cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), this);
+    cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), area_);
     cmdkekka_->setObjectName(QStringLiteral("cmdkekka"));
     colour_button(cmdkekka_, QColor(0, 255, 255));
     cmdkekka_->setFont(design_font(kGothic, 13.5, true));
     cmdkekka_->setDefault(true);
-    Command1_ = new QPushButton(QStringLiteral("もういちどする"), this);
+    Command1_ = new QPushButton(QStringLiteral("もういちどする"), area_);
     Command1_->setObjectName(QStringLiteral("Command1"));
     colour_button(Command1_, QColor(255, 255, 0));
-    Command2_ = new QPushButton(QStringLiteral("ちがうもんだいをする"), this);
+    Command2_ = new QPushButton(QStringLiteral("ちがうもんだいをする"), area_);
     Command2_->setObjectName(QStringLiteral("Command2"));
     colour_button(Command2_, QColor(0, 255, 0));
-    Command3_ = new QPushButton(QStringLiteral("おわりにする"), this);
+    Command3_ = new QPushButton(QStringLiteral("おわりにする"), area_);
     Command3_->setObjectName(QStringLiteral("Command3"));
     colour_button(Command3_, QColor(255, 0, 255));
 
@@ -123,7 +137,10 @@ Frmtokuten::~Frmtokuten() {
 
 void Frmtokuten::place() {
     const int H = height();
-    const int W = width();
+    // The design screen was 800 wide over a drawable height of 579 (the
+    // labels' grid); a wider screen gets the design's width, centred.
+    place_design_area(area_, size(), 800, H / 579.0);
+    const int W = area_->width();
     U_ = std::floor(static_cast<float>(H) / 5.0f);
     V_ = static_cast<qint16>(std::floor(U_ / 5.0f));
     const float U = U_;
@@ -159,7 +176,7 @@ void Frmtokuten::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background_.size() != size()) {
         background_ = QPixmap(size());
-        background_.fill(QColor(255, 250, 225));
+        background_.fill(kGround);
         QSvgRenderer svg(paths::resource(kPicture));
         if (svg.isValid()) {
             // Covers the window without being stretched out of shape.

@@ -42,6 +42,7 @@ private:
     QPointer<QWidget> book_;
     QPixmap background_;
 
+    QWidget* area_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;
     QLabel* Label3_ = nullptr;

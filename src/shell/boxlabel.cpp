@@ -1,11 +1,19 @@
 #include "shell/boxlabel.h"
 
+#include "shell/contrast.h"
+
+#include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace m6 {
 
 BoxLabel::BoxLabel(QWidget* parent, bool boxed) : QLabel(parent) {
     setBoxed(boxed);
+    refreshOutline();
 }
 
 void BoxLabel::setBoxed(bool on) {
@@ -15,8 +23,64 @@ void BoxLabel::setBoxed(bool on) {
     update();
 }
 
+QColor BoxLabel::textColour() const {
+    return palette().color(foregroundRole());
+}
+
+QColor BoxLabel::colourBehind() const {
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return palette().color(QPalette::Window);
+}
+
+void BoxLabel::refreshOutline() {
+    const QColor want =
+        contrast_ratio(textColour(), colourBehind()) < kLeastContrast ? outline_colour() : QColor();
+    if (want != outline_) {
+        outline_ = want;
+        update();
+    }
+}
+
+void BoxLabel::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)
+        refreshOutline();
+}
+
+int BoxLabel::outlineWidth(const QFont& f) {
+    return std::max(1, static_cast<int>(std::lround(QFontInfo(f).pixelSize() / 24.0)));
+}
+
+void BoxLabel::drawLabelText(QPainter& p, const QFont& f) {
+    const int m = margin();
+    const QRect r = contentsRect().adjusted(m, m, -m, -m);
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    p.setFont(f);
+    if (outline_.isValid()) {
+        // The text drawn in the outline's colour at every offset within the
+        // width, then in its own colour on top.
+        const int w = outlineWidth(f);
+        p.setPen(outline_);
+        for (int dx = -w; dx <= w; ++dx)
+            for (int dy = -w; dy <= w; ++dy)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= w * w + w)
+                    p.drawText(r.translated(dx, dy), flags, text());
+    }
+    p.setPen(textColour());
+    p.drawText(r, flags, text());
+}
+
 void BoxLabel::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
+    if (!outline_.isValid() || text().isEmpty() || !pixmap().isNull()) {
+        QLabel::paintEvent(e);
+    } else {
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        drawLabelText(p, font());
+    }
     paintBorder();
 }
 

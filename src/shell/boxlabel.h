@@ -7,6 +7,10 @@
 
 namespace m6 {
 
+//
+// Its text keeps its colour but gets a dark outline whenever that colour is
+// too faint against the colour behind the label (the lime, cyan and yellow
+// of the design on white or light grey), so every caption reads.
 class BoxLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,13 +19,29 @@ public:
     bool boxed() const { return boxed_; }
     void setBoxed(bool on);
 
+    // The colour the text is drawn in, and the colour behind it: the
+    // label's own when it fills its background, else that of the nearest
+    // container that fills its own.
+    QColor textColour() const;
+    QColor colourBehind() const;
+    // The outline round the text; invalid when the text needs none.
+    QColor outline() const { return outline_; }
+    // The outline's width in pixels for text in `f`.
+    static int outlineWidth(const QFont& f);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Draws the border (when boxed) over what the label has painted.
     void paintBorder();
+    // Draws the text in `f`, outlined when it needs it.
+    void drawLabelText(QPainter& p, const QFont& f);
 
 private:
+    void refreshOutline();
+
     bool boxed_ = true;
+    QColor outline_;
 };
 
 } // namespace m6

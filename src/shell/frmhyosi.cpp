@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 namespace m6 {
 
@@ -89,36 +90,41 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     form->setAutoFillBackground(true);
     paint(form, QPalette::Window, QColor(255, 192, 128));
     setCentralWidget(form);
+    // The designed area, centred on a wide screen; the background colour
+    // fills the whole window around it.
+    area_ = new QWidget(form);
+    area_->setObjectName(QStringLiteral("frmhyosi_area"));
 
-    lbl1_ = new QLabel(QStringLiteral("がくしゅうすることをえらんでね"), form);
+    lbl1_ = new QLabel(QStringLiteral("がくしゅうすることをえらんでね"), area_);
     lbl1_->setObjectName(QStringLiteral("lbl1"));
     lbl1_->setAlignment(Qt::AlignCenter);
     paint(lbl1_, QPalette::WindowText, QColor(0, 0, 255));
 
-    List1_ = new QListWidget(form);
+    List1_ = new QListWidget(area_);
     List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setAccessibleName(lbl1_->text());
     // A long entry is cut at the box's edge rather than scrolled sideways.
     List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), form);
+    cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), area_);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
     colour_button(cmdok_, QColor(0, 255, 0));
     cmdok_->setDefault(true);
 
-    cmdgakusyusya_ = new QPushButton(QStringLiteral("学習する人"), form);
+    cmdgakusyusya_ = new QPushButton(QStringLiteral("学習する人"), area_);
     cmdgakusyusya_->setObjectName(QStringLiteral("cmdgakusyusya"));
     colour_button(cmdgakusyusya_, QColor(255, 255, 255));
     cmdgakusyusya_->setToolTip(QStringLiteral("学習する人をえらびます。"));
 
-    cmdseiseki_ = new QPushButton(QStringLiteral("成績を見る"), form);
+    cmdseiseki_ = new QPushButton(QStringLiteral("成績を見る"), area_);
     cmdseiseki_->setObjectName(QStringLiteral("cmdseiseki"));
     colour_button(cmdseiseki_, QColor(255, 255, 0));
     cmdseiseki_->setToolTip(QStringLiteral("今までの学習の成績が見られるよ"));
 
-    imghyosi_ = new Picture(QStringLiteral("pictures/hyosi.svg"), form);
+    imghyosi_ = new Picture(QStringLiteral("pictures/hyosi.svg"), area_);
     imghyosi_->setObjectName(QStringLiteral("imghyosi"));
 
-    picerabu_ = new QWidget(form);
+    picerabu_ = new QWidget(area_);
     picerabu_->setObjectName(QStringLiteral("picerabu"));
     op1_ = new QPushButton(QStringLiteral("おとがなる"), picerabu_);
     op1_->setObjectName(QStringLiteral("op1"));
@@ -134,6 +140,7 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     const QSize client = cover_screen(this, false);
     const int drawable = client.height() - menuBar()->sizeHint().height();
     scale_ = Scale{static_cast<double>(static_cast<float>(drawable) / 569.0f), true};
+    place_design_area(area_, QSize(client.width(), drawable), kDesignWidth, scale_.bairitu);
     set_form();
     set_font();
 
@@ -194,7 +201,20 @@ void Frmhyosi::set_form() {
 
 void Frmhyosi::set_font() {
     lbl1_->setFont(design_font(kGothic, scale_.fontSize(24), true));
-    List1_->setFont(design_font(kGothic, scale_.fontSize(18)));
+    // Every entry shows whole: where the widest would not fit beside the
+    // scroll bar (a high scale factor makes the bar and margins wider than
+    // the design thought), the list's face is made smaller for all of them.
+    QString widest;
+    const QFontMetrics fm(design_font(kGothic, scale_.fontSize(18)));
+    for (const QString& t : topic_titles())
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest))
+            widest = t;
+    List1_->ensurePolished();
+    const QStyle* st = List1_->style();
+    const int room = List1_->width() - 2 * List1_->frameWidth() -
+                     st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1_) -
+                     2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1_) + 1) - 2;
+    List1_->setFont(fit_font(design_font(kGothic, scale_.fontSize(18)), widest, room));
     cmdok_->setFont(design_font(kGothic, scale_.fontSize(20), true));
     cmdgakusyusya_->setFont(design_font(kGothic, scale_.fontSize(20)));
     cmdseiseki_->setFont(design_font(kGothic, scale_.fontSize(20)));

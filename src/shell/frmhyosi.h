@@ -28,6 +28,8 @@ public:
     ~Frmhyosi() override;
 
     double bairitu() const { return scale_.bairitu; }
+    // The design grid: 800 wide, 569 high.
+    static constexpr double kDesignWidth = 800;
     const QString& keybuf() const { return keybuf_; }
 
 protected:
@@ -46,6 +48,7 @@ private:
 
     Scale scale_;
     QString keybuf_;
+    QWidget* area_ = nullptr;
     QLabel* lbl1_ = nullptr;
     QListWidget* List1_ = nullptr;
     QPushButton* cmdok_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +34,7 @@ double Scale::product(double design) const {
 }
 
 void Scale::place(QWidget* cont, double w, double h, double l, double t) const {
-    set_cont(cont, (*this)(w), (*this)(h), (*this)(l), (*this)(t));
+    set_cont(cont, (*this)(w), (*this)(h), originX + (*this)(l), (*this)(t));
 }
 
 double Scale::fontSize(double design) const {
@@ -54,6 +55,37 @@ QSize cover_screen(QWidget* window, bool frameless) {
     const QRect r = frameless ? screen_rect() : available_rect();
     window->setGeometry(r);
     return r.size();
+}
+
+int centred_left(int clientWidth, double designWidth, double bairitu) {
+    const int width = static_cast<int>(std::lround(designWidth * bairitu));
+    return std::max(0, (clientWidth - width) / 2);
+}
+
+void place_design_area(QWidget* area, QSize client, double designWidth, double bairitu) {
+    const int left = centred_left(client.width(), designWidth, bairitu);
+    area->setGeometry(left, 0, client.width() - 2 * left, client.height());
+}
+
+void adopt_children(QWidget* from, QWidget* area) {
+    const QObjectList kids = from->children();
+    for (QObject* o : kids) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w == nullptr || w == area || w->isWindow())
+            continue;
+        const bool hidden = w->isHidden();
+        const QRect place = w->geometry();
+        // Taken in stacking order, bottom first, so each lands on top of
+        // the ones moved before it.
+        w->setParent(area);
+        w->setGeometry(place);
+        w->setHidden(hidden);
+    }
+}
+
+double text_factor() {
+    const QRect r = available_rect();
+    return std::max(1.0, std::min(r.width() / 800.0, r.height() / 600.0));
 }
 
 void centre_fixed(QWidget* window, int width, int height) {

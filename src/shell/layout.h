@@ -25,6 +25,9 @@ void set_cont(QWidget* cont, int co_width, int co_height, int co_left, int co_to
 struct Scale {
     double bairitu = 1.0;
     bool single = true;
+    // Pixels added to every left edge: the designed area's place when it is
+    // centred on a screen wider than the design.
+    int originX = 0;
 
     double product(double design) const;
     qint16 operator()(double design) const { return cint16(product(design)); }
@@ -39,6 +42,25 @@ struct Scale {
 // drawable rectangle size. `frameless` windows take the whole screen; the
 // others take the available area (the window manager adds its title bar).
 QSize cover_screen(QWidget* window, bool frameless);
+
+// Where the designed area, `designWidth` design units wide at `bairitu`,
+// starts across a client `clientWidth` pixels wide: centred when the client
+// is wider, at 0 otherwise.
+int centred_left(int clientWidth, double designWidth, double bairitu);
+
+// Places `area`, a see-through child holding a screen's controls, over the
+// designed part of `client` (as high as it, centred across it), so the
+// controls keep their design places inside it while the screen's background
+// fills the whole client.
+void place_design_area(QWidget* area, QSize client, double designWidth, double bairitu);
+
+// Moves every child widget of `from` into `area` (a new child of `from`),
+// keeping their order, visibility and places.
+void adopt_children(QWidget* from, QWidget* area);
+
+// How much larger than the system's the text of messages and tips is drawn:
+// the screen's size over the design screen's 800 x 600, never below 1.
+double text_factor();
 
 // Fixed-size dialog: size first, then centred on the screen.
 void centre_fixed(QWidget* window, int width, int height);

@@ -1,5 +1,6 @@
 #include "shell/seams.h"
 
+#include "shell/fonts.h"
 #include "shell/soundplayer.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,9 @@ Seams::~Seams() = default;
 MsgResult Seams::message(QWidget* parent, const QString& text, const QString& title,
                          MsgButtons buttons, MsgIcon icon) {
     QMessageBox box(parent);
+    // Beside a problem drawn at the screen's scale, a message at the system
+    // size would be the smallest text on a large screen.
+    box.setFont(screen_text_font());
     box.setWindowTitle(title);
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));

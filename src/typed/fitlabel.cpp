@@ -14,16 +14,14 @@ QFont FitLabel::drawnFont() const {
 
 void FitLabel::paintEvent(QPaintEvent* e) {
     const QFont f = drawnFont();
-    if (f == font()) {
+    if (f == font() && !outline().isValid()) {
         BoxLabel::paintEvent(e);
         return;
     }
     QFrame::paintEvent(e);
     {
         QPainter p(this);
-        p.setFont(f);
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+        drawLabelText(p, f);
     }
     paintBorder();
 }

@@ -28,13 +28,16 @@ FrameLook hiLook() {
     look.typingLimit = 2;
     look.key10Picture = kArrow;
     look.key10Tip = QStringLiteral("答えを書く場所を移動できるよ。");
+    look.key10Name = QStringLiteral("答えを書く場所を移動する");
     return look;
 }
 
 } // namespace
 
 Frmhi::Frmhi(QWidget* parent) : TypedFrame(hiLook(), parent) {
-    lblmon1_ = new QLabel(QStringLiteral("比をかんたんにしましょう。"), form());
+    // Magenta on the light background: outlined so it reads.
+    lblmon1_ = new BoxLabel(form(), false);
+    lblmon1_->setText(QStringLiteral("比をかんたんにしましょう。"));
     lblmon1_->setObjectName(QStringLiteral("lblmon1"));
     plain_label(lblmon1_, QColor(255, 0, 255));
 
@@ -43,6 +46,8 @@ Frmhi::Frmhi(QWidget* parent) : TypedFrame(hiLook(), parent) {
     plain_label(lblhi_, QColor(255, 0, 0));
 
     txtkotae2_ = newAnswerBox(QStringLiteral("txtkotae2"));
+    txtkotae_->setAccessibleName(QStringLiteral("比の前の数"));
+    txtkotae2_->setAccessibleName(QStringLiteral("比の後ろの数"));
 
     img1_ = new QLabel(form());
     img1_->setObjectName(QStringLiteral("img1"));

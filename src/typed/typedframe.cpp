@@ -105,6 +105,7 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
         plain_label(lblmondai_, QColor(0, 0, 0));
 
     txtkotae_ = newAnswerBox(QStringLiteral("txtkotae"));
+    txtkotae_->setAccessibleName(QStringLiteral("答え"));
 
     auto* key0 = new QPushButton(form_);
     key0->setObjectName(QStringLiteral("cmd1(0)"));
@@ -168,6 +169,7 @@ float TypedFrame::full_bairitu(int width, int height) const {
 void TypedFrame::load() {
     const QSize client = cover_screen(this, false);
     scale_ = Scale{full_bairitu(client.width(), client.height()), true};
+    scale_.originX = centred_left(client.width(), kDesignWidth, scale_.bairitu);
     set_form();
     lblmon_->setText(QStringLiteral("第 １ 問"));
     tasikame_tyu_ = false;
@@ -228,6 +230,7 @@ void TypedFrame::place_frame() {
     }
     if (!look_.key10Tip.isEmpty())
         key10->setToolTip(look_.key10Tip);
+    key10->setAccessibleName(look_.key10Name);
     cmdkesu_->setText(QStringLiteral("けす"));
     render_marks();
 }
@@ -343,9 +346,11 @@ void TypedFrame::mnuend_Click() {
 void TypedFrame::mnutukau_Click() {
     mnutukawanai_->setEnabled(true);
     mnutukau_->setEnabled(false);
-    resize(narrowed_width(), height());
+    const int narrow = narrowed_width();
+    resize(narrow, height());
     scale_.bairitu =
         static_cast<float>(static_cast<double>(static_cast<float>(scale_.bairitu)) * 2.0 / 3.0);
+    scale_.originX = centred_left(narrow, kDesignWidth, scale_.bairitu);
     set_font();
     reset_form();
     // Its own close box puts the notebook away as "使わない" does.
@@ -371,6 +376,7 @@ void TypedFrame::widen() {
     const int width = available_rect().width();
     resize(width, height());
     scale_.bairitu = full_bairitu(width, height());
+    scale_.originX = centred_left(width, kDesignWidth, scale_.bairitu);
     set_font();
     reset_form();
 }

@@ -39,6 +39,7 @@ struct FrameLook {
     QString key10Caption;
     QString key10Picture; // shown on key 10 instead of a caption
     QString key10Tip;
+    QString key10Name; // what key 10 does, for a screen reader
 };
 
 class TypedFrame : public QMainWindow {

@@ -129,9 +129,9 @@ private slots:
         };
         QCOMPARE(control(d, "lblmondaisu")->geometry(), rect(10, 10, 200, 50));
         QCOMPARE(control(d, "lblgakusyusya")->geometry(), rect(10, 60, 200, 25));
-        QCOMPARE(control(d, "pictool")->geometry(), rect(300, 10, 300, 74));
+        QCOMPARE(control(d, "pictool")->geometry(), rect(300, 10, 300, 86));
         QCOMPARE(control(d, "imgend")->geometry(), rect(200, 0, 48, 48));
-        QCOMPARE(control(d, "la2(5)")->geometry(), rect(250, 48, 48, 24));
+        QCOMPARE(control(d, "la2(5)")->geometry(), rect(250, 48, 48, 36));
         QCOMPARE(control(d, "lblmon(0)")->geometry(), rect(50, 160, 80, 80));
         QCOMPARE(control(d, "lblmon(2)")->geometry(), rect(140, 110, 80, 80));
         QCOMPARE(control(d, "lblmon(4)")->geometry(), rect(410, 210, 80, 80));
@@ -170,21 +170,23 @@ private slots:
         auto font = [&](const char* name) { return control(d, name)->font(); };
         QVERIFY(qAbs(font("lblmon(1)").pointSizeF() - 48 * b) < 1e-4);
         QVERIFY(font("lblmon(1)").bold());
-        QCOMPARE(font("lblmon(1)").family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(font("lblmon(1)").family(), QStringLiteral("BIZ UDGothic"));
         QVERIFY(qAbs(font("lblhinto(3)").pointSizeF() - 46 * b) < 1e-4);
         QVERIFY(qAbs(font("lblmondaisu").pointSizeF() - 36 * b) < 1e-4);
         QCOMPARE(font("lblotoari").family(), QStringLiteral("IPAMincho"));
         QVERIFY(font("lblotoari").bold());
-        QCOMPARE(font("la2(0)").family(), QStringLiteral("IPAMincho"));
-        QCOMPARE(font("la2(4)").family(), QStringLiteral("IPAGothic"));
+        // The captions under the tool pictures: dark and at least 9 points.
+        QCOMPARE(font("la2(0)").family(), QStringLiteral("IPAPMincho"));
+        QVERIFY(font("la2(0)").bold());
+        QCOMPARE(font("la2(4)").family(), QStringLiteral("BIZ UDGothic"));
         QVERIFY(font("la2(4)").bold());
-        QVERIFY(qAbs(font("la2(2)").pointSizeF() - 8 * b) < 1e-4);
+        QVERIFY(qAbs(font("la2(2)").pointSizeF() - 9 * b) < 1e-4);
         QVERIFY(qAbs(font("lblmaru").pointSizeF() - 140 * b) < 1e-4);
         QVERIFY(qAbs(font("lblbatu").pointSizeF() - 160 * b) < 1e-4);
         QCOMPARE(font("cmdtugi").pointSizeF(), 12.0);
         QVERIFY(qAbs(font("cmd1(5)").pointSizeF() - 14 * b) < 1e-4);
         QVERIFY(qAbs(font("lblten(4)").pointSizeF() - 12 * b) < 1e-4);
-        QCOMPARE(font("lblgakusyusya").family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(font("lblgakusyusya").family(), QStringLiteral("BIZ UDPGothic"));
         QVERIFY(qAbs(font("cmdkesu").pointSizeF() - 9 * b) < 1e-4);
     }
 

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(control(d, "lblhinto(0)")->geometry(), rect(20, 130, 70, 70));
         QCOMPARE(control(d, "lblkakeru3")->geometry(), rect(260, 140, 70, 70));
         // Shared with the two-term screen.
-        QCOMPARE(control(d, "pictool")->geometry(), rect(300, 10, 300, 74));
+        QCOMPARE(control(d, "pictool")->geometry(), rect(300, 10, 300, 86));
         QCOMPARE(control(d, "pickeisan")->geometry(), rect(50, 300, 155, 255));
         QCOMPARE(control(d, "picsitagaki")->geometry(), rect(220, 300, 550, 270));
         QCOMPARE(control<m6::Bar>(d, "line1")->line(), QLineF(20 * b, 200 * b, 120 * b, 200 * b));
@@ -119,7 +119,7 @@ private slots:
 
         auto font = [&](const char* name) { return control(d, name)->font(); };
         QVERIFY(qAbs(font("lblkeisan1").pointSizeF() - 48 * b) < 1e-4);
-        QCOMPARE(font("lblkeisan1").family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(font("lblkeisan1").family(), QStringLiteral("BIZ UDGothic"));
         QVERIFY(font("lblkeisan1").bold());
         QVERIFY(qAbs(font("lblkeisan2").pointSizeF() - 48 * b) < 1e-4);
         QVERIFY(!font("lblkeisan2").bold());
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!font("lblkakeru3").bold());
         QVERIFY(font("lblkakeru2").bold());
         QVERIFY(qAbs(font("lbltokuten").pointSizeF() - 36 * b) < 1e-4);
-        QCOMPARE(font("lbltokuten").family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(font("lbltokuten").family(), QStringLiteral("BIZ UDPGothic"));
         QVERIFY(font("lbltokuten").bold());
         QVERIFY(qAbs(font("lblhinto(5)").pointSizeF() - 46 * b) < 1e-4);
 

@@ -116,7 +116,9 @@ private slots:
         const QImage shot = g->grab().toImage();
         const int headerH = g->horizontalHeader()->height();
         const int colW = g->verticalHeader()->width();
-        QCOMPARE(shot.pixelColor(3, 3), KekkaGrid::fixedColour());
+        // In the corner, right of its caption (whose first glyph fills the
+        // top left in the UD Gothic face).
+        QCOMPARE(shot.pixelColor(colW - 4, 2), KekkaGrid::fixedColour());
         QCOMPARE(shot.pixelColor(colW + 3, 3), KekkaGrid::fixedColour());
         QCOMPARE(shot.pixelColor(3, headerH + 5), KekkaGrid::fixedColour());
         QVERIFY(shot.pixelColor(colW + 5, headerH + 5) != KekkaGrid::fixedColour());

@@ -110,7 +110,7 @@ private slots:
                  int(m6::cint16(45.0f * float(b))));
         QCOMPARE(control<QLabel>(menu, "lbl1")->font().pointSizeF(), double(24.0f * float(b)));
         QVERIFY(control<QLabel>(menu, "lbl1")->font().bold());
-        QCOMPARE(control<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(control<QLabel>(menu, "lbl1")->font().family(), QStringLiteral("BIZ UDGothic"));
         // Resizing does not move the controls.
         menu->resize(menu->width() / 2, menu->height() / 2);
         QCOMPARE(control<QPushButton>(menu, "cmdok")->geometry(), cmdok);

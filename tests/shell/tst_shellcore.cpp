@@ -129,8 +129,8 @@ private slots:
     void designFacesAreJapanese_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("family");
-        QTest::newRow("gothic") << m6::kGothic << "IPAGothic";
-        QTest::newRow("p gothic") << m6::kPGothic << "IPAPGothic";
+        QTest::newRow("gothic") << m6::kGothic << "BIZ UDGothic";
+        QTest::newRow("p gothic") << m6::kPGothic << "BIZ UDPGothic";
         QTest::newRow("mincho") << m6::kMincho << "IPAMincho";
         QTest::newRow("p mincho") << m6::kPMincho << "IPAPMincho";
     }

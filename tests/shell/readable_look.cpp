@@ -1,0 +1,126 @@
+// Puts the wired program into one state to be looked at on a real screen, for
+// the screenshots in docs/ (not run by CTest):
+//   readable_look menu | fraction-right | fraction-wrong | three-terms |
+//                 ratio-praise | metric-hint | score
+// The pause after a check never ends here, so the mark, the praise or the
+// message stays on screen until the picture is taken.
+
+#include "fractions/fractiondrill.h"
+#include "metric/frmmetoru.h"
+#include "shell/fonts.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+#include "shell/wiring.h"
+#include "typed/frmhi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class LookSeams : public m6::Seams {
+public:
+    // Draws given by the harness come first.
+    QList<double> draws;
+    double rnd() override { return draws.isEmpty() ? m6::Seams::rnd() : draws.takeFirst(); }
+    void pause(int) override {
+        QEventLoop loop;
+        loop.exec();
+    }
+    void playSound(const QString&) override {}
+    void beep() override {}
+};
+
+template <typename T = QWidget> T* find(QWidget* w, const char* name) {
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Writes the stored answer of the problem on view into the boxes of a
+// fraction drill and checks it. The wrong one has the right value in a form
+// that brings a diagnosis message: not reduced, or a whole number written as
+// a fraction.
+void answer_fraction(m6::FractionDrill* d, bool right) {
+    const auto k = d->kotae();
+    const auto num = [](int v) { return v != 0 ? QString::number(v) : QString(); };
+    QString whole = num(k.seisuu), bunbo = num(k.bunbo), bunsi = num(k.bunsi);
+    if (!right && k.bunbo != 0) {
+        bunbo = num(k.bunbo * 2);
+        bunsi = num(k.bunsi * 2);
+    } else if (!right) {
+        whole.clear();
+        bunbo = num(2);
+        bunsi = num(k.seisuu * 2);
+    }
+    find<QLabel>(d, "lblkotae(0)")->setText(whole);
+    find<QLabel>(d, "lblkotae(1)")->setText(bunbo);
+    find<QLabel>(d, "lblkotae(2)")->setText(bunsi);
+    find<QPushButton>(d, "cmdtasikame")->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    m6::install_fonts();
+    static LookSeams seams;
+    m6::setSeams(&seams);
+    seams.setSeed(7);
+    QTemporaryDir data;
+    m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
+    m6::paths::setDataDir(data.path());
+    m6::wire_program();
+    PASS::oto = false;
+
+    const QString what = app.arguments().value(1, QStringLiteral("menu"));
+    auto topic = [](int index) {
+        PASS::bangou = static_cast<qint16>(index);
+        PASS::kaisi = true;
+        return m6::start_topic();
+    };
+    if (what == QLatin1String("menu")) {
+        m6::Navigator::instance().show(m6::screens::frmhyosi);
+    } else if (what.startsWith(QLatin1String("fraction"))) {
+        auto* d = qobject_cast<m6::FractionDrill*>(topic(3));
+        const bool right = what.endsWith(QLatin1String("right"));
+        // After the opening picture.
+        QTimer::singleShot(1800, d, [d, right] { answer_fraction(d, right); });
+    } else if (what == QLatin1String("three-terms")) {
+        auto* d = qobject_cast<m6::FractionDrill*>(topic(9));
+        QTimer::singleShot(1800, d, [d] { answer_fraction(d, true); });
+    } else if (what == QLatin1String("ratio-praise")) {
+        auto* hi = qobject_cast<m6::Frmhi*>(topic(10));
+        QTimer::singleShot(300, hi, [hi] {
+            // The praise's colour, then its word: 10 (lime), "おめでとう".
+            seams.draws = {2.5 / 7, 0.25};
+            find<QLineEdit>(hi, "txtkotae")->setText(QString::number(hi->kotae1()));
+            find<QLineEdit>(hi, "txtkotae2")->setText(QString::number(hi->kotae2()));
+            find<QPushButton>(hi, "cmdtasikame")->click();
+        });
+    } else if (what == QLatin1String("metric-hint")) {
+        QWidget* w = topic(11);
+        QTimer::singleShot(500, w, [w] {
+            // As the pupil does it: F1 in the answer box.
+            QLineEdit* box = find<QLineEdit>(w, "txtkotae");
+            box->setFocus();
+            box->setText(QStringLiteral("5"));
+            find<QAction>(w, "mnumiru1")->trigger();
+        });
+    } else if (what == QLatin1String("score")) {
+        PASS::seikaisu = 10;
+        PASS::seiseki_siyou = true;
+        PASS::namae = QStringLiteral("はなこ");
+        m6::Navigator::instance().show(m6::screens::frmtokuten);
+    } else {
+        return 2;
+    }
+    return app.exec();
+}
