@@ -19,28 +19,6 @@
 
 namespace m6 {
 
-const QStringList& topic_titles() {
-    static const QStringList titles = {
-        QStringLiteral("1.分数のかけ算（真分数×整数）"),
-        QStringLiteral("2.分数のかけ算（帯分数×整数）"),
-        QStringLiteral("3.分数のかけ算（真分数×真分数）"),
-        QStringLiteral("4.分数のかけ算（帯分数×帯分数）"),
-        QStringLiteral("5.分数のわり算（真分数÷整数）"),
-        QStringLiteral("6.分数のわり算（帯分数÷整数）"),
-        QStringLiteral("7.分数のわり算（真分数÷真分数）"),
-        QStringLiteral("8.分数のわり算（帯分数÷帯分数）"),
-        QStringLiteral("9.分数の３口のかけ算"),
-        QStringLiteral("10.分数の３口の計算"),
-        QStringLiteral("11.比を簡単にする。"),
-        QStringLiteral("12.メートル法のしくみ（長さ）"),
-        QStringLiteral("13.メートル法のしくみ（重さ）"),
-        QStringLiteral("14.メートル法のしくみ（広さ）"),
-        QStringLiteral("15.メートル法のしくみ（かさ）"),
-        QStringLiteral("16.おまけ（いろいろな単位の面積）"),
-    };
-    return titles;
-}
-
 QWidget* start_numbered_topic(int number) {
     // What loading the menu and pressing its start button would leave behind.
     PASS::oto = true;
