@@ -20,6 +20,9 @@ struct Command {
     QString synopsis; // "--check-problems FILE..."
     QString help;     // one line, Japanese and English
     std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)> run;
+    // The command draws text (a PDF): it runs under a GUI application on the
+    // offscreen platform, so it needs no display.
+    bool needsGui = false;
 };
 void add_command(Command command);
 const Command* find_command(const QString& option);

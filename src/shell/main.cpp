@@ -9,18 +9,34 @@
 #include "shell/wiring.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <memory>
 static QElapsedTimer T;
 #define MARK(x) std::fprintf(stderr, "%s %lld\n", x, (long long)T.nsecsElapsed() / 1000)
 
 namespace {
 
 int runCommand(const m6::cli::Options& o, int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (o.command->needsGui) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The window system's notes on the surroundings (no runtime folder,
+        // say) are not for the teacher; the command tells what matters.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+        });
+    }
+    const std::unique_ptr<QCoreApplication> app(o.command->needsGui
+                                                    ? new QGuiApplication(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
+    QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
+    QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (o.seed)

@@ -61,20 +61,21 @@ bool report_unwritable_data_dir() {
     return true;
 }
 
+QString locate_data_dir(const QString& dataDirOption) {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (!dataDirOption.isEmpty())
+        return QDir(dataDirOption).absolutePath();
+    // A portable copy carries its results beside the program.
+    if (QFileInfo::exists(QDir(exeDir).filePath(QString::fromLatin1(sharedResultsFile))) &&
+        isWritableDir(exeDir))
+        return QDir(exeDir).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 bool init(const QString& dataDirOption) {
     resourceDir_ = findResourceDir();
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!dataDirOption.isEmpty()) {
-        QDir().mkpath(dataDirOption);
-        dataDir_ = QDir(dataDirOption).absolutePath();
-    } else if (QFileInfo::exists(QDir(exeDir).filePath(QString::fromLatin1(sharedResultsFile))) &&
-               isWritableDir(exeDir)) {
-        // A portable copy carries its results beside the program.
-        dataDir_ = QDir(exeDir).absolutePath();
-    } else {
-        dataDir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(dataDir_);
-    }
+    dataDir_ = locate_data_dir(dataDirOption);
+    QDir().mkpath(dataDir_);
     dataWritable_ = isWritableDir(dataDir_) && create_initial_files(dataDir_);
     return dataWritable_;
 }

@@ -12,6 +12,9 @@ namespace m6::paths {
 // not given). Returns false when the data folder cannot be written; the
 // program then goes on, and only storing results fails.
 bool init(const QString& dataDirOption);
+// The data folder init() would use, found without making or writing
+// anything (for tools that only read).
+QString locate_data_dir(const QString& dataDirOption);
 
 QString resourceDir();
 QString dataDir();
