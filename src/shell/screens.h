@@ -18,4 +18,5 @@ inline const QString frmtokuten = QStringLiteral("frmtokuten");   // score scree
 inline const QString frmkekka = QStringLiteral("frmkekka");       // results book
 inline const QString frmsiyousya = QStringLiteral("frmsiyousya"); // learner chooser
 inline const QString frmsitagaki = QStringLiteral("frmsitagaki"); // calculation notebook window
+inline const QString frmyousu = QStringLiteral("frmyousu");       // class overview
 } // namespace m6::screens
