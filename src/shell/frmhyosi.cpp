@@ -45,6 +45,11 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
+    // The teacher's view over every book, while the results book is in use.
+    mnuyousu_ = mnufile->addAction(QStringLiteral("クラスのようす(&C)"));
+    mnuyousu_->setObjectName(QStringLiteral("mnuyousu"));
+    connect(mnuyousu_, &QAction::triggered, this,
+            [] { Navigator::instance().exec(screens::frmyousu); });
     QAction* mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
     mnuend->setObjectName(QStringLiteral("mnuend"));
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -176,6 +181,7 @@ void Frmhyosi::show_seiseki_controls() {
     mnunosiyou_->setEnabled(PASS::seiseki_siyou);
     cmdseiseki_->setVisible(PASS::seiseki_siyou);
     cmdgakusyusya_->setVisible(PASS::seiseki_siyou);
+    mnuyousu_->setVisible(PASS::seiseki_siyou);
 }
 
 void Frmhyosi::cmdok_Click() {

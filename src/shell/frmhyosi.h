@@ -53,6 +53,7 @@ private:
     QPushButton* op2_ = nullptr;
     QAction* mnuonsiyou_ = nullptr;
     QAction* mnunosiyou_ = nullptr;
+    QAction* mnuyousu_ = nullptr;
 };
 
 } // namespace m6
