@@ -124,8 +124,8 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
         none->setAlignment(Qt::AlignCenter);
         chartLayout->addWidget(none, 1);
     }
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 5);
 
     auto* bottom = new QHBoxLayout;
     cmdcsv_ = button(QStringLiteral("CSVに書き出す(&C)…"), QStringLiteral("cmdcsv"), form);

@@ -9,12 +9,30 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <functional>
+
 namespace {
+
+// A chart view that says when its size changed, so the date axis can hold
+// as many dates as fit.
+class ChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QChartView::resizeEvent(event);
+        if (resized)
+            resized();
+    }
+};
 
 class ChartsProgressChart : public m6::overview::ProgressChart {
 public:
     explicit ChartsProgressChart(QWidget* parent) {
-        view_ = new QChartView(parent);
+        view_ = new ChartView(parent);
+        view_->resized = [this] { fitDates(); };
         view_->setObjectName(QStringLiteral("chtsinpo"));
         view_->setAccessibleName(QStringLiteral("得点のうつりかわりのグラフ"));
         view_->setRenderHint(QPainter::Antialiasing);
@@ -22,6 +40,7 @@ public:
         // to be deleted by hand.
         chart_ = view_->chart();
         chart_->setBackgroundRoundness(0);
+        chart_->setMargins(QMargins(4, 4, 4, 4));
         chart_->legend()->setAlignment(Qt::AlignRight);
     }
 
@@ -35,17 +54,20 @@ public:
             delete a;
         }
 
-        QFont font = view_->font();
-        chart_->legend()->setFont(font);
-        QFont titleFont = font;
+        // Labels a little smaller than the window's text, so the plot keeps
+        // its room on a small screen; the title as large as the text.
+        QFont titleFont = view_->font();
         titleFont.setBold(true);
+        QFont font = view_->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        chart_->legend()->setFont(font);
         chart_->setTitleFont(titleFont);
         chart_->setTitle(d.lines.isEmpty()
                              ? d.title + QStringLiteral("（日付のある記録がありません）")
                              : d.title);
 
         auto* x = new QDateTimeAxis;
-        x->setFormat(QStringLiteral("yyyy/MM/dd"));
+        x->setFormat(QStringLiteral("M/d"));
         x->setLabelsFont(font);
         x->setTitleText(QStringLiteral("日付"));
         x->setTitleFont(font);
@@ -86,13 +108,29 @@ public:
             const QDateTime from(first.date(), QTime(0, 0));
             const QDateTime to(last.date().addDays(1), QTime(0, 0));
             x->setRange(from, to);
-            x->setTickCount(static_cast<int>(std::clamp<qint64>(from.daysTo(to) + 1, 2, 7)));
+            days_ = from.daysTo(to);
+            fitDates();
+            x->setTitleText(QStringLiteral("日付（") + from.toString(QStringLiteral("yyyy/M/d")) +
+                            QStringLiteral("〜") + last.toString(QStringLiteral("yyyy/M/d")) +
+                            QStringLiteral("）"));
         }
         chart_->legend()->setVisible(n > 0);
     }
 
 private:
-    QChartView* view_ = nullptr;
+    // As many dates as fit side by side, at most one a day.
+    void fitDates() {
+        const auto axes = chart_->axes(Qt::Horizontal);
+        auto* x = axes.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis*>(axes.first());
+        if (x == nullptr)
+            return;
+        const int label = QFontMetrics(x->labelsFont()).horizontalAdvance(QStringLiteral("12/30"));
+        const int room = std::max(2, view_->width() / std::max(1, label * 3));
+        x->setTickCount(static_cast<int>(std::clamp<qint64>(days_ + 1, 2, room)));
+    }
+
+    qint64 days_ = 1;
+    ChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
 };
 
