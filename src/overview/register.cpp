@@ -19,8 +19,9 @@ void register_overview() {
                        "class table, or write it as CSV or PDF"),
         [](const QStringList& args, QTextStream& out, QTextStream& err) {
             // Only reads: the data folder is found, not made.
-            return overview::run_report(args, paths::locate_data_dir(QString()), seams().now(), out,
-                                        err);
+            const QString data =
+                paths::dataDir().isEmpty() ? paths::locate_data_dir(QString()) : paths::dataDir();
+            return overview::run_report(args, data, seams().now(), out, err);
         }};
     // Text in the PDF needs the fonts of a GUI application.
     report.needsGui = true;

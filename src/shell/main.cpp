@@ -32,15 +32,18 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
         });
     }
-    const std::unique_ptr<QCoreApplication> app(o.command->needsGui
-                                                    ? new QGuiApplication(argc, argv)
-                                                    : new QCoreApplication(argc, argv));
+    const std::unique_ptr<QCoreApplication> app(
+        o.command->needsGui ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (o.seed)
         m6::seams().setSeed(o.seed);
+    // A --data-dir before the command names the folder the command reads
+    // when it is given none of its own; nothing is made or written here.
+    if (!o.dataDir.isEmpty())
+        m6::paths::setDataDir(m6::paths::locate_data_dir(o.dataDir));
     const int rc = o.command->run(o.commandArgs, out, err);
     out.flush();
     err.flush();

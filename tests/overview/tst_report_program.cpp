@@ -68,6 +68,20 @@ private slots:
         r = run({"--data-dir", f.a, "--frobnicate"});
         QCOMPARE(r.code, 2);
     }
+
+    void readsTheFolderGivenBeforeTheCommand() {
+        m6test::ClassFolders f;
+        const auto before = m6test::checksums(f.root.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(M6_PROGRAM), {"--data-dir", f.b, "--report"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("90/90 2回")));
+        QCOMPARE(m6test::checksums(f.root.path()), before); // nothing made in the folder
+    }
 };
 
 QTEST_GUILESS_MAIN(TstReportProgram)
