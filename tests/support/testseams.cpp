@@ -91,8 +91,7 @@ QString TestSeams::chooseFolder(QWidget*, const QString& title, const QString&) 
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
 
-QString TestSeams::chooseSaveFile(QWidget*, const QString& title, const QString&,
-                                  const QString&) {
+QString TestSeams::chooseSaveFile(QWidget*, const QString& title, const QString&, const QString&) {
     fileDialogs.append(title);
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
