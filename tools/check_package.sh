@@ -16,7 +16,7 @@ deb=$(ls "$work"/pkg/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: $(basename "$deb")"
 echo "depends: $depends"
-for d in fonts-ipafont-gothic fonts-ipafont-mincho fonts-morisawa-bizud-gothic libqt6widgets6 libqt6svg6 libqt6multimedia6; do
+for d in fonts-ipafont-gothic fonts-ipafont-mincho fonts-morisawa-bizud-gothic libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6charts6; do
     check "depends on $d" grep -q "$d" <<<"$depends"
 done
 
@@ -25,6 +25,7 @@ dpkg-deb -x "$deb" "$root"
 prog=$root/usr/bin/mizumo6
 check "program installed" test -x "$prog"
 check "sound module installed" test -f "$root/usr/lib/mizumo6/m6sound.so"
+check "chart module installed" test -f "$root/usr/lib/mizumo6/m6charts.so"
 id=jp.morinoapri.mizumo6
 check "menu entry" test -f "$root/usr/share/applications/$id.desktop"
 check "scalable icon" test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"

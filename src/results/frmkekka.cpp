@@ -6,8 +6,10 @@
 #include "shell/cp932.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
+#include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/style.h"
 
@@ -57,6 +59,11 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
     QAction* mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
     mnuend->setObjectName(QStringLiteral("mnuend"));
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* mnuyousu = new QAction(QStringLiteral("クラスのようす(&C)"), mnufile);
+    mnuyousu->setObjectName(QStringLiteral("mnuyousu"));
+    mnufile->insertAction(mnuend, mnuyousu);
+    connect(mnuyousu, &QAction::triggered, this,
+            [] { Navigator::instance().exec(screens::frmyousu); });
     QAction* mnuhelp = menuBar()->addAction(QStringLiteral("つかいかた(&H)"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     connect(mnukesu, &QAction::triggered, this, &Frmkekka::kesu);

@@ -20,28 +20,6 @@
 
 namespace m6 {
 
-const QStringList& topic_titles() {
-    static const QStringList titles = {
-        QStringLiteral("1.分数のかけ算（真分数×整数）"),
-        QStringLiteral("2.分数のかけ算（帯分数×整数）"),
-        QStringLiteral("3.分数のかけ算（真分数×真分数）"),
-        QStringLiteral("4.分数のかけ算（帯分数×帯分数）"),
-        QStringLiteral("5.分数のわり算（真分数÷整数）"),
-        QStringLiteral("6.分数のわり算（帯分数÷整数）"),
-        QStringLiteral("7.分数のわり算（真分数÷真分数）"),
-        QStringLiteral("8.分数のわり算（帯分数÷帯分数）"),
-        QStringLiteral("9.分数の３口のかけ算"),
-        QStringLiteral("10.分数の３口の計算"),
-        QStringLiteral("11.比を簡単にする。"),
-        QStringLiteral("12.メートル法のしくみ（長さ）"),
-        QStringLiteral("13.メートル法のしくみ（重さ）"),
-        QStringLiteral("14.メートル法のしくみ（広さ）"),
-        QStringLiteral("15.メートル法のしくみ（かさ）"),
-        QStringLiteral("16.おまけ（いろいろな単位の面積）"),
-    };
-    return titles;
-}
-
 QWidget* start_numbered_topic(int number) {
     // What loading the menu and pressing its start button would leave behind.
     PASS::oto = true;
@@ -72,6 +50,11 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
     connect(mnupurinto, &QAction::triggered, this,
             [] { Navigator::instance().exec(screens::frmpurinto); });
+    // The teacher's view over every book, while the results book is in use.
+    mnuyousu_ = mnufile->addAction(QStringLiteral("クラスのようす(&C)"));
+    mnuyousu_->setObjectName(QStringLiteral("mnuyousu"));
+    connect(mnuyousu_, &QAction::triggered, this,
+            [] { Navigator::instance().exec(screens::frmyousu); });
     QAction* mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
     mnuend->setObjectName(QStringLiteral("mnuend"));
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -227,6 +210,7 @@ void Frmhyosi::show_seiseki_controls() {
     mnunosiyou_->setEnabled(PASS::seiseki_siyou);
     cmdseiseki_->setVisible(PASS::seiseki_siyou);
     cmdgakusyusya_->setVisible(PASS::seiseki_siyou);
+    mnuyousu_->setVisible(PASS::seiseki_siyou);
 }
 
 void Frmhyosi::cmdok_Click() {

@@ -2,6 +2,7 @@
 // The topic menu: the program's home screen.
 
 #include "shell/layout.h"
+#include "shell/topics.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -12,9 +13,6 @@ class QListWidget;
 class QPushButton;
 
 namespace m6 {
-
-// The sixteen entries, in menu order; the index is what `bangou` holds.
-const QStringList& topic_titles();
 
 // Starts menu topic `number` (1..16, as numbered in the menu) exactly as if it
 // had been chosen on the menu and started. Falls back to the menu when the
@@ -60,6 +58,7 @@ private:
     QPushButton* op2_ = nullptr;
     QAction* mnuonsiyou_ = nullptr;
     QAction* mnunosiyou_ = nullptr;
+    QAction* mnuyousu_ = nullptr;
 };
 
 } // namespace m6

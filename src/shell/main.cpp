@@ -33,18 +33,28 @@ int checkedStdout(int rc, bool failedBefore = false) {
 }
 
 int runCommand(const m6::cli::Options& o, int argc, char** argv) {
-    std::unique_ptr<QCoreApplication> app;
     if (o.command->needsGui) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        // The window system's notes on the surroundings (no runtime folder,
+        // say) are not for the teacher; the command tells what matters.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+        });
     }
+    const std::unique_ptr<QCoreApplication> app(
+        o.command->needsGui ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
+    QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (o.seed)
         m6::seams().setSeed(o.seed);
+    // A --data-dir before the command names the folder the command reads
+    // when it is given none of its own; nothing is made or written here.
+    if (!o.dataDir.isEmpty())
+        m6::paths::setDataDir(m6::paths::locate_data_dir(o.dataDir));
     const int rc = o.command->run(o.commandArgs, out, err);
     out.flush();
     const bool outFailed = out.status() != QTextStream::Ok;

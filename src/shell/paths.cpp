@@ -72,23 +72,20 @@ bool report_unwritable_data_dir() {
     return true;
 }
 
-namespace {
-// The data folder the command line and the program's place point to,
-// without making anything.
-QString resolveDataDir(const QString& dataDirOption) {
+QString locate_data_dir(const QString& dataDirOption) {
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!dataDirOption.isEmpty())
         return QDir(dataDirOption).absolutePath();
+    // A portable copy carries its results beside the program.
     if (QFileInfo::exists(QDir(exeDir).filePath(QString::fromLatin1(sharedResultsFile))) &&
         isWritableDir(exeDir))
-        return QDir(exeDir).absolutePath(); // a portable copy carries its results beside it
+        return QDir(exeDir).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
-} // namespace
 
 bool init(const QString& dataDirOption) {
     resourceDir_ = findResourceDir();
-    dataDir_ = resolveDataDir(dataDirOption);
+    dataDir_ = locate_data_dir(dataDirOption);
     QDir().mkpath(dataDir_);
     dataWritable_ = isWritableDir(dataDir_) && create_initial_files(dataDir_);
     if (dataWritable_) {
@@ -103,7 +100,7 @@ bool init(const QString& dataDirOption) {
 
 QString where_text(const QString& dataDirOption) {
     const QString resources = findResourceDir();
-    const QString data = resolveDataDir(dataDirOption);
+    const QString data = locate_data_dir(dataDirOption);
     auto state = [](const QString& dir) {
         if (!QFileInfo(dir).isDir())
             return QStringLiteral("  (まだありません / does not exist yet)");

@@ -14,6 +14,9 @@ namespace m6::paths {
 // when the data folder cannot be written; the program then goes on, and
 // only storing results fails.
 bool init(const QString& dataDirOption);
+// The data folder init() would use, found without making or writing
+// anything (for tools that only read).
+QString locate_data_dir(const QString& dataDirOption);
 
 // Where both folders are (or would be) and whether they exist, for --where:
 // a question, so nothing is made.

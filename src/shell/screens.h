@@ -19,4 +19,5 @@ inline const QString frmkekka = QStringLiteral("frmkekka");       // results boo
 inline const QString frmsiyousya = QStringLiteral("frmsiyousya"); // learner chooser
 inline const QString frmsitagaki = QStringLiteral("frmsitagaki"); // calculation notebook window
 inline const QString frmpurinto = QStringLiteral("frmpurinto");   // worksheet maker
+inline const QString frmyousu = QStringLiteral("frmyousu");       // class overview
 } // namespace m6::screens

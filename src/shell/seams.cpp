@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
@@ -190,6 +191,15 @@ private:
     QEventLoop* loop_;
 };
 } // namespace
+
+QString Seams::chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+QString Seams::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                              const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
 
 void Seams::execModal(QWidget* w) {
     QPointer<QWidget> guard(w);

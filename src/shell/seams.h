@@ -53,6 +53,12 @@ public:
     virtual void quit();
     // Shows `w` as a modal window and returns when it has closed.
     virtual void execModal(QWidget* w);
+    // Asks for a folder to read, starting at `start`; "" when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
+    // Asks for the name of a file to write (`suggested` offered first,
+    // `filter` as "CSV (*.csv)"); "" when cancelled.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter);
 
     // A fixed seed makes every random draw of the run reproducible; the
     // problems' stream is seeded from it too.

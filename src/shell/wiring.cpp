@@ -13,6 +13,7 @@
 #include "learners/register.h"
 #include "metric/register.h"
 #include "notebook/register.h"
+#include "overview/register.h"
 #include "results/register.h"
 #include "typed/register.h"
 #include "worksheets/register.h"
@@ -39,6 +40,7 @@ void wire_program() {
     register_learners();
     register_results();
     register_worksheets();
+    register_overview();
 }
 
 } // namespace m6

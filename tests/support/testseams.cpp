@@ -86,6 +86,16 @@ void TestSeams::execModal(QWidget* w) {
     w->show();
 }
 
+QString TestSeams::chooseFolder(QWidget*, const QString& title, const QString&) {
+    fileDialogs.append(title);
+    return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
+}
+
+QString TestSeams::chooseSaveFile(QWidget*, const QString& title, const QString&, const QString&) {
+    fileDialogs.append(title);
+    return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
+}
+
 ScopedSeams::ScopedSeams() {
     m6::setSeams(&seams_);
 }

@@ -50,6 +50,11 @@ public:
     int quits = 0;
     QList<QPointer<QWidget>> modals;
 
+    // Answers for the folder and file-name dialogs, in order; "" (cancelled)
+    // when empty. Each dialog's title is recorded.
+    QQueue<QString> chosenPaths;
+    QStringList fileDialogs;
+
     // Pending single-shot timers; fired by fireTimers() or at once when
     // `immediateTimers` is set.
     bool immediateTimers = false;
@@ -70,6 +75,9 @@ public:
     void beep() override;
     void quit() override;
     void execModal(QWidget* w) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
 
     // The last message's text, or "" when none was shown.
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }

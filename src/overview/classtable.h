@@ -1,0 +1,67 @@
+#pragma once
+// The class table: one row a learner (and one for the shared book), one
+// column a topic, each cell the number of drills, the latest and the best
+// score; and a last row with the whole class's figures per topic.
+
+#include "overview/gather.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace m6::overview {
+
+struct Cell {
+    int drills = 0;
+    std::optional<int> latest; // the score of the latest drill with a score
+    std::optional<int> best;
+};
+
+struct Row {
+    QString learner;
+    std::array<Cell, kTopics> cells;
+};
+
+// The class's figures of one topic: all drills, and the mean over the rows
+// that have a score of their latest and of their best scores.
+struct MeanCell {
+    int drills = 0;
+    std::optional<double> latest;
+    std::optional<double> best;
+};
+
+// A column after the topics, filled by another part of the program (what a
+// learner gets wrong most often, say): its heading and a learner's text.
+struct ExtraColumn {
+    QString title;
+    std::function<QString(const QString& learner)> text;
+};
+
+struct ClassTable {
+    QList<Row> rows; // in the order of Gathered::learners
+    std::array<MeanCell, kTopics> mean;
+    int unknownTopic = 0; // records whose topic is none of the menu's
+    QList<ExtraColumn> extra;
+};
+
+ClassTable make_table(const Gathered& g);
+
+// How a score is coloured: below 60 low, 80 and above high.
+enum class Band { None, Low, Middle, High };
+Band band(std::optional<double> score);
+
+inline const QString kMeanRow = QStringLiteral("クラスの平均");
+
+// The figures of a cell as text: "70/90 3回" (latest/best, drills); "" for
+// no drill, "-" where a figure is missing.
+QString cell_text(const Cell& c);
+QString mean_text(const MeanCell& c);
+
+// The table as plain text for a terminal: a key of the topics, then one
+// line a row, columns lined up (East Asian wide characters count double).
+QString table_text(const ClassTable& t);
+
+} // namespace m6::overview

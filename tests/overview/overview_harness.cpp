@@ -1,0 +1,52 @@
+// Shows the class overview over a made-up class, to look at it on a real
+// screen and for the screenshots (not run by CTest):
+//   overview_harness [TOPIC]   the chart of menu topic TOPIC (default 11)
+// The data folder is a fresh temporary one each time.
+
+#include "learners/roster.h"
+#include "overview/frmyousu.h"
+#include "results/kekkafile.h"
+#include "shell/fonts.h"
+#include "shell/paths.h"
+#include "shell/topics.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    m6::install_fonts();
+    QTemporaryDir data;
+    m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
+    m6::paths::setDataDir(data.path());
+
+    const QStringList names = {"あおい", "いつき", "うた",   "えま",   "おうすけ", "かいと",
+                               "きらら", "くるみ", "けんた", "こはる", "さくら",   "しおん"};
+    m6::learners::write_roster_file(m6::paths::data(QStringLiteral("s6siyou.dat")), names);
+    for (int l = 0; l < names.size(); ++l) {
+        QList<m6::results::Record> records;
+        for (int r = 0; r < 24; ++r) {
+            const int topic = (r / 3 + l) % 13;
+            // Each learner gets better with practice, some faster than others.
+            const int seikaisu = std::clamp(3 + r / (2 + l % 3) + (r * 5 + l) % 3 - l % 4, 0, 10);
+            records.append({names.at(l),
+                            m6::results::date_field(QDate(2026, 10, 5).addDays(r * 2 + l % 2)),
+                            m6::results::kGrade, m6::topic_titles().at(topic),
+                            m6::results::score_field(seikaisu)});
+        }
+        m6::results::write_kekka_file(
+            m6::paths::data(*m6::results::personal_file_name(names.at(l))), records);
+    }
+    QList<m6::results::Record> shared;
+    for (int r = 0; r < 10; ++r)
+        shared.append({QString(), m6::results::date_field(QDate(2026, 10, 8).addDays(r * 3)),
+                       m6::results::kGrade, m6::topic_titles().at(10 + r % 2),
+                       m6::results::score_field(5 + r / 2)});
+    m6::results::write_kekka_file(m6::paths::data(QStringLiteral("s6seiseki.dat")), shared);
+
+    auto* w = new m6::overview::Frmyousu;
+    const int topic = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 11;
+    w->chooseChart({m6::overview::ChartSelection::Topic, {}, topic});
+    w->show();
+    return app.exec();
+}
