@@ -120,6 +120,7 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
                    .arg(shown);
         return 1;
     case WholeFileError::CannotWrite:
+    case WholeFileError::Exists: // only a create reports it; a write replaces
         err << QStringLiteral("%1 に書きこめません。 / Cannot write %1.\n").arg(shown);
         return 1;
     }

@@ -118,12 +118,7 @@ public:
         for (QChar c : keys)
             QTest::keyClick(target, c.toLatin1());
     }
-    static void key(QWidget* drill, Qt::Key k) {
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr || target->window() != drill)
-            target = drill;
-        QTest::keyClick(target, k);
-    }
+    static void key(QWidget* drill, Qt::Key k) { m6test::key_at_focus(drill, k); }
     // Writes a whole answer into the three boxes with the keyboard: the
     // whole part, Shift, the denominator, Shift, the numerator.
     static void answer(QWidget* drill, int whole, int den, int num) {

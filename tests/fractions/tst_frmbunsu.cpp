@@ -760,8 +760,13 @@ private slots:
         QTest::mouseClick(control(d, "imgkeisan"), Qt::LeftButton);
         QVERIFY(shown(d, "lblhinto1") && shown(d, "lblhinto2") && shown(d, "picsitagaki"));
         auto above = [&](const char* upper, const char* lower) {
-            const QObjectList order = d->children(); // bottom to top
-            return order.indexOf(control(d, upper)) > order.indexOf(control(d, lower));
+            // Siblings in the designed area, bottom to top.
+            QWidget* up = control(d, upper);
+            QWidget* low = control(d, lower);
+            if (up->parentWidget() != low->parentWidget())
+                return false;
+            const QObjectList order = up->parentWidget()->children();
+            return order.indexOf(up) > order.indexOf(low);
         };
         QVERIFY(above("lblhinto1", "picsitagaki"));
         QVERIFY(above("lblhinto2", "picsitagaki"));

@@ -301,7 +301,7 @@ private slots:
                 control<QPushButton>(d, "cmdtasikame")->click();
             }
             QVERIFY(!s().pauses.isEmpty());
-            QTest::keyClick(d, Qt::Key_F1);
+            m6test::key_at_focus(d, Qt::Key_F1);
             captionsReadable(w, QStringLiteral("hint"));
         }
         PASS::seikaisu = 10;
@@ -491,12 +491,12 @@ private slots:
             auto* first = control<QLabel>(d, "lblmon(0)");
             QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
                      first->text());
-            QTest::keyClick(d, Qt::Key_7);
+            m6test::key_at_focus(d, Qt::Key_7);
             const QString answer = QAccessible::queryAccessibleInterface(control(d, "lblkotae(0)"))
                                        ->text(QAccessible::Name);
             QVERIFY2(answer.endsWith(QStringLiteral("7")), qPrintable(answer));
             // The hint and the scratch pad open more controls.
-            QTest::keyClick(d, Qt::Key_F1);
+            m6test::key_at_focus(d, Qt::Key_F1);
             QTest::mouseClick(control(d, "la2(5)"), Qt::LeftButton);
             everyControlNamed(w);
         }

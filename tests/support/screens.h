@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace m6test {
@@ -46,6 +47,15 @@ inline QWidget* shown_window(const QString& name) {
 // Deletes the screens that closed themselves, as the event loop would.
 inline void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Presses a key as the keyboard would: at the window's focused control,
+// which passes on what it does not take.
+inline void key_at_focus(QWidget* window, Qt::Key k) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != window)
+        target = window;
+    QTest::keyClick(target, k);
 }
 
 } // namespace m6test
