@@ -154,7 +154,7 @@ FractionDrill::FractionDrill(QWidget* parent)
         box->setAccessibleName(u16(roles[i]));
         lblkotae_[static_cast<std::size_t>(i)] = box;
         connect(box, &ClickLabel::clicked, this, [this, i] {
-            if (hantei_chuu_ == 0)
+            if (!session_.judging())
                 kaku_basyo_ = static_cast<qint16>(i);
         });
     }
@@ -351,7 +351,7 @@ bool FractionDrill::pad_in_use() const {
 }
 
 bool FractionDrill::tools_ready() const {
-    return junbi_zumi_ == 1 && hantei_chuu_ == 0 && !closing_;
+    return session_.open() && !closing_;
 }
 
 void FractionDrill::load() {
@@ -378,13 +378,12 @@ void FractionDrill::load() {
     imghinto2_->setPixmap(owl);
 
     kaku_basyo_ = 0;
-    mondai_bangou_ = 0;
+    session_.reset(PASS::bangou);
     PASS::seikaisu = 0;
-    junbi_zumi_ = 0;
-    hantei_chuu_ = 0;
     set_counter();
 
-    seams().singleShot(1500, this, [this] { opening_timer(); });
+    waits_ = new QObject(this);
+    seams().singleShot(1500, waits_, [this] { opening_timer(); });
     if (PASS::seiseki_siyou)
         lblgakusyusya_->setText(PASS::namae.isEmpty() ? QStringLiteral("みんなで学習")
                                                       : PASS::namae + QStringLiteral("さんが学習"));
@@ -491,17 +490,15 @@ void FractionDrill::render_tool_pictures() {
 }
 
 void FractionDrill::set_counter() {
-    lblmondaisu_->setText(QStringLiteral("第%1問").arg(mondai_bangou_ + 1));
+    lblmondaisu_->setText(QStringLiteral("第%1問").arg(session_.number() + 1));
 }
 
 // --- opening ---------------------------------------------------------------
 
 void FractionDrill::opening_timer() {
-    if (closing_)
-        return;
     if (!load_mondai())
         return;
-    junbi_zumi_ = 1;
+    session_.begin();
     render_tool_pictures();
     pictool_->show();
     pickeisan_->show();
@@ -544,7 +541,7 @@ bool FractionDrill::load_mondai() {
 }
 
 void FractionDrill::show_mondai() {
-    const int line = junban_[static_cast<std::size_t>(mondai_bangou_)];
+    const int line = junban_[static_cast<std::size_t>(session_.number())];
     const fractions::Fields f =
         fractions::read_fields(mondai_gyou_[static_cast<std::size_t>(line)]);
     kotae_ = fractions::StoredAnswer{f[6], f[7], f[8]};
@@ -570,7 +567,7 @@ void FractionDrill::paint_box(int i, const QColor& c) {
 }
 
 void FractionDrill::write_digit(int digit) {
-    if (hantei_chuu_ != 0 || closing_)
+    if (session_.judging() || closing_)
         return;
     QLabel* box = lblkotae_[static_cast<std::size_t>(kaku_basyo_)];
     // A few digits are plenty; more could not be judged as a 16-bit number.
@@ -580,13 +577,13 @@ void FractionDrill::write_digit(int digit) {
 }
 
 void FractionDrill::empty_box() {
-    if (hantei_chuu_ != 0 || closing_)
+    if (session_.judging() || closing_)
         return;
     set_fitted_text(lblkotae_[static_cast<std::size_t>(kaku_basyo_)], QString());
 }
 
 void FractionDrill::next_box() {
-    if (hantei_chuu_ != 0 || closing_)
+    if (session_.judging() || closing_)
         return;
     paint_box(kaku_basyo_, highlight_colour());
     kaku_basyo_ = static_cast<qint16>((kaku_basyo_ + 1) % 3);
@@ -609,13 +606,13 @@ bool FractionDrill::key_down(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // "たしかめる" is the default button, there once the pad is shown.
-        if (junbi_zumi_ == 1)
+        if (session_.begun())
             cmdtasikame_Click();
         return true;
     default:
         break;
     }
-    if (junbi_zumi_ == 0 || hantei_chuu_ != 0 || closing_)
+    if (!tools_ready())
         return key == Qt::Key_Shift || (key >= Qt::Key_F1 && key <= Qt::Key_F5);
     switch (key) {
     case Qt::Key_Shift:
@@ -644,19 +641,18 @@ bool FractionDrill::key_down(int key) {
 // --- judging ---------------------------------------------------------------
 
 void FractionDrill::cmdtasikame_Click() {
-    if (junbi_zumi_ == 0 || closing_)
+    if (!session_.begun() || closing_)
         return;
-    if (hantei_chuu_ == 1) {
+    if (session_.judging()) {
         seams().beep();
         return;
     }
-    hantei_chuu_ = 1;
     const bool pad = pad_in_use();
     if (pad)
         picsitagaki_->hide();
 
-    // The message boxes and the pause run the event loop: the screen may be
-    // closed meanwhile, and must then be left alone.
+    // A message box runs the event loop: the screen may be closed, even
+    // deleted, before it is answered, and must then be left alone.
     QPointer<FractionDrill> self(this);
     check_kotae();
     if (!self || closing_)
@@ -664,17 +660,14 @@ void FractionDrill::cmdtasikame_Click() {
     pichinto_->hide();
     img_[1]->hide();
     la2_[1]->hide();
-    seams().pause(1000);
-    if (!self || closing_)
-        return;
+    seams().pause(1000, waits_, [this] { after_pause(); });
+}
 
+void FractionDrill::after_pause() {
     clear_kotae();
-    if (mondai_bangou_ < fractions::kDrillLength - 1) {
-        ++mondai_bangou_;
-        naosi_flag_ = 0;
+    if (session_.next()) {
         set_counter();
         show_mondai();
-        hantei_chuu_ = 0;
         if (pad_in_use()) {
             picsitagaki_->clear();
             picsitagaki_->show();
@@ -685,8 +678,12 @@ void FractionDrill::cmdtasikame_Click() {
 }
 
 void FractionDrill::check_kotae() {
-    const fractions::Judgment j = fractions::judge_answer(
-        lblkotae_[0]->text(), lblkotae_[1]->text(), lblkotae_[2]->text(), kotae_);
+    const std::array<QString, 3> given{lblkotae_[0]->text(), lblkotae_[1]->text(),
+                                       lblkotae_[2]->text()};
+    const fractions::Judgment j = fractions::judge_answer(given[0], given[1], given[2], kotae_);
+    const int line = junban_[static_cast<std::size_t>(session_.number())];
+    session_.judge(mondai_gyou_[static_cast<std::size_t>(line)],
+                   QStringList{given[0], given[1], given[2]}, j.right);
     if (j.right) {
         seikai();
         return;
@@ -700,10 +697,9 @@ void FractionDrill::check_kotae() {
 void FractionDrill::seikai() {
     lblmaru_->show();
     play_oto(QStringLiteral("seikai.wav"));
-    const bool scored = naosi_flag_ == 0;
-    if (scored)
-        PASS::seikaisu = static_cast<qint16>(PASS::seikaisu + 1);
-    count_right(scored);
+    // The score screen reads the count from here once the drill is over.
+    PASS::seikaisu = static_cast<qint16>(session_.right());
+    count_right(!session_.repeating());
 }
 
 void FractionDrill::matigai() {
@@ -728,7 +724,9 @@ void FractionDrill::clear_kotae() {
 }
 
 void FractionDrill::owari() {
-    // The score screen reads seikaisu while it loads, so it is shown first.
+    // The score screen reads seikaisu while it loads, so it is set, and
+    // the score screen shown, before this screen closes.
+    PASS::seikaisu = static_cast<qint16>(session_.right());
     if (Navigator::instance().show(screens::frmtokuten) == nullptr)
         Navigator::instance().show(screens::frmhyosi);
     close();
@@ -739,7 +737,7 @@ void FractionDrill::owari() {
 void FractionDrill::moitido() {
     if (!tools_ready())
         return;
-    if (naosi_flag_ == 1)
+    if (session_.repeating())
         return;
     clear_kotae();
     yarinaosi();
@@ -749,11 +747,9 @@ void FractionDrill::moitido() {
 }
 
 void FractionDrill::yarinaosi() {
-    if (mondai_bangou_ <= 0)
+    if (!session_.repeatPrevious())
         return;
-    --mondai_bangou_;
     show_mondai();
-    naosi_flag_ = 1;
     lblmondaisu_->setText(QStringLiteral("なおし"));
     pichinto_->hide();
 }
@@ -794,6 +790,8 @@ void FractionDrill::open_hint_panel() {
 void FractionDrill::closeEvent(QCloseEvent* event) {
     closing_ = true;
     blinkTimer_->stop();
+    delete waits_;
+    waits_ = nullptr;
     QWidget::closeEvent(event);
 }
 

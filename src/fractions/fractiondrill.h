@@ -9,6 +9,7 @@
 // row, score display and hint panel, then calls load(). It states only what
 // differs through the hooks below.
 
+#include "drill/session.h"
 #include "fractions/judge.h"
 #include "fractions/problemset.h"
 #include "shell/layout.h"
@@ -38,13 +39,15 @@ public:
     double bairitu() const { return scale_.bairitu; }
     int gamen_takasa() const { return gamen_takasa_; }
     int kaku_basyo() const { return kaku_basyo_; }
-    int mondai_bangou() const { return mondai_bangou_; }
-    bool naosi_flag() const { return naosi_flag_ != 0; }
-    bool hantei_chuu() const { return hantei_chuu_ != 0; }
-    bool junbi_zumi() const { return junbi_zumi_ != 0; }
+    int mondai_bangou() const { return session_.number(); }
+    bool naosi_flag() const { return session_.repeating(); }
+    bool hantei_chuu() const { return session_.judging(); }
+    bool junbi_zumi() const { return session_.begun(); }
     const fractions::Order& junban() const { return junban_; }
     const std::array<QString, fractions::kMaxLines>& mondai_gyou() const { return mondai_gyou_; }
     fractions::StoredAnswer kotae() const { return kotae_; }
+    // The drill's rules; listeners hear every judged problem.
+    drill::Session& session() { return session_; }
 
     // The design screen: 800 x 600; only its height follows the screen, and
     // on a wider screen the designed area is centred.
@@ -69,7 +72,7 @@ protected:
     // What the loaded drill shows besides the operands and answer boxes.
     virtual void show_problem_area() = 0;
     // A right answer: the score display; `scored` is false on a repeated
-    // problem. Called after seikaisu has been counted.
+    // problem. Called after the session has counted it (right_count()).
     virtual void count_right(bool scored) = 0;
     virtual void hint1() = 0;
     virtual void hint2() {}
@@ -94,6 +97,7 @@ protected:
     void open_hint_panel(); // shows pichinto above the pad, below the marks
     bool pad_in_use() const;
     int operand_value(int k) const; // lblmon(k) read back as a number
+    int right_count() const { return session_.right(); }
 
     Scale scale_{1.0, false};
     int gamen_takasa_ = 0;
@@ -145,6 +149,7 @@ private:
     void empty_box();
     void next_box();
     void cmdtasikame_Click();
+    void after_pause();
     void check_kotae();
     void seikai();
     void matigai();
@@ -164,14 +169,14 @@ private:
 
     std::array<QString, fractions::kMaxLines> mondai_gyou_;
     fractions::Order junban_{};
-    qint16 mondai_bangou_ = 0;
+    drill::Session session_;
     fractions::StoredAnswer kotae_;
     qint16 kaku_basyo_ = 0;
     qint16 tenmetu_ = 0;
-    qint16 naosi_flag_ = 0;
-    qint16 hantei_chuu_ = 0;
-    qint16 junbi_zumi_ = 0;
     bool closing_ = false;
+    // The context of the opening wait and of the pause after a judgement;
+    // deleted when the screen closes, which cancels whatever still waits.
+    QObject* waits_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
 };
 

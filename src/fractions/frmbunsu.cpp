@@ -139,8 +139,9 @@ void Frmbunsu::rehide_unused() {
 }
 
 void Frmbunsu::count_right(bool scored) {
-    if (scored && PASS::seikaisu >= 1 && PASS::seikaisu <= 10)
-        lblten_[static_cast<std::size_t>(PASS::seikaisu - 1)]->show();
+    const int right = right_count();
+    if (scored && right >= 1 && right <= 10)
+        lblten_[static_cast<std::size_t>(right - 1)]->show();
 }
 
 fractions::TwoTermOperands Frmbunsu::operands() const {

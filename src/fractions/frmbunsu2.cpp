@@ -177,7 +177,7 @@ void Frmbunsu2::show_fields(const fractions::Fields& f) {
 }
 
 void Frmbunsu2::count_right(bool) {
-    lbltokuten_->setText(QString::number(PASS::seikaisu * 10) + QStringLiteral("点"));
+    lbltokuten_->setText(QString::number(right_count() * 10) + QStringLiteral("点"));
 }
 
 void Frmbunsu2::hint1() {

@@ -88,10 +88,8 @@ MsgResult Seams::message(QWidget* parent, const QString& text, const QString& ti
     return MsgResult::Ok;
 }
 
-void Seams::pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+void Seams::pause(int ms, QObject* context, std::function<void()> then) {
+    QTimer::singleShot(ms, context, std::move(then));
 }
 
 void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {

@@ -32,8 +32,10 @@ public:
     // (character 13), as the program writes them; they are shown as lines.
     virtual MsgResult message(QWidget* parent, const QString& text, const QString& title,
                               MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
-    // Waits `ms` milliseconds while window events go on being processed.
-    virtual void pause(int ms);
+    // Calls `then` once `ms` milliseconds have passed, unless `context` is
+    // gone by then: a screen that closes deletes the context of its pauses,
+    // so nothing it left waiting runs afterwards. Returns at once.
+    virtual void pause(int ms, QObject* context, std::function<void()> then);
     // Calls `fn` once after `ms` milliseconds unless `context` is gone by then.
     virtual void singleShot(int ms, QObject* context, std::function<void()> fn);
     // A uniform fraction in [0, 1).

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -172,10 +171,11 @@ void TypedFrame::load() {
     scale_.originX = centred_left(client.width(), kDesignWidth, scale_.bairitu);
     set_form();
     lblmon_->setText(QStringLiteral("第 １ 問"));
-    tasikame_tyu_ = false;
-    mondai_bangou_ = 1;
+    session_.reset(PASS::bangou);
     PASS::seikaisu = 0;
+    waits_ = new QObject(this);
     mondai();
+    session_.begin();
     // The pupil can type the first answer at once.
     txtkotae_->setFocus();
     if (PASS::seiseki_siyou) {
@@ -265,6 +265,17 @@ void TypedFrame::pad_key(int index) {
     kakiba()->append(cmd1_[index]->text());
 }
 
+QString TypedFrame::problem_text() const {
+    return lblmondai_->text();
+}
+
+QStringList TypedFrame::given_answer() const {
+    QStringList given;
+    for (const AnswerBox* box : form_->findChildren<AnswerBox*>())
+        given << box->text();
+    return given;
+}
+
 void TypedFrame::clear_answers() {
     txtkotae_->clear();
 }
@@ -276,37 +287,35 @@ void TypedFrame::cmdkesu_Click() {
 }
 
 void TypedFrame::cmdtasikame_Click() {
-    if (tasikame_tyu_ || leaving_)
+    if (!session_.open() || leaving_)
         return;
-    tasikame_tyu_ = true;
+    const bool right = hantei();
+    session_.judge(problem_text(), given_answer(), right);
     if (!mnutukau_->isEnabled())
         notebook::clear();
     cmdtasikame_->hide();
     lbltokuten_->show();
-    if (hantei())
+    if (right)
         seikai();
     else
         matigai();
 
-    // Menus, keys and typing stay live during the pause, so the screen may
-    // be closed, or the program ended, before it is over.
-    QPointer<TypedFrame> alive(this);
-    seams().pause(1000);
-    if (!alive || leaving_)
-        return;
+    // Menus, keys and typing stay live during the pause: leaving the screen
+    // meanwhile cancels the rest.
+    seams().pause(1000, waits_, [this] { after_pause(); });
+}
 
-    if (mondai_bangou_ >= 10) {
+void TypedFrame::after_pause() {
+    if (!session_.next()) {
         owari();
         return;
     }
     mondai();
     lbltokuten_->hide();
     cmdtasikame_->show();
-    ++mondai_bangou_;
-    lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou_));
+    lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
     clear_answers();
     txtkotae_->setFocus();
-    tasikame_tyu_ = false;
 }
 
 void TypedFrame::seikai() {
@@ -318,9 +327,12 @@ void TypedFrame::seikai() {
     pal.setColor(QPalette::WindowText, classic_colour(c));
     lbltokuten_->setPalette(pal);
     lbltokuten_->setText(praise_word(w));
-    if (PASS::seikaisu >= 0 && PASS::seikaisu < imgten_.size())
-        imgten_[PASS::seikaisu]->show();
-    ++PASS::seikaisu;
+    // The mark of this answer: one more than were right before it.
+    const int mark = session_.right() - 1;
+    if (mark >= 0 && mark < imgten_.size())
+        imgten_[mark]->show();
+    // The score screen reads the count from here once the drill is over.
+    PASS::seikaisu = static_cast<qint16>(session_.right());
 }
 
 void TypedFrame::matigai() {
@@ -329,6 +341,7 @@ void TypedFrame::matigai() {
 }
 
 void TypedFrame::owari() {
+    PASS::seikaisu = static_cast<qint16>(session_.right());
     Navigator::instance().show(screens::frmtokuten);
     close();
 }
@@ -339,7 +352,7 @@ void TypedFrame::mnumokuji_Click() {
 }
 
 void TypedFrame::mnuend_Click() {
-    leaving_ = true;
+    leave();
     seams().quit();
 }
 
@@ -384,9 +397,15 @@ void TypedFrame::widen() {
 void TypedFrame::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     if (e->isAccepted()) {
-        leaving_ = true;
+        leave();
         notebook::close();
     }
+}
+
+void TypedFrame::leave() {
+    leaving_ = true;
+    delete waits_;
+    waits_ = nullptr;
 }
 
 void TypedFrame::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 // A screen built on it makes its own controls, then calls load(); it supplies
 // the next problem, the judgement and the places of its own controls.
 
+#include "drill/session.h"
 #include "shell/layout.h"
 
 #include <QMainWindow>
@@ -48,8 +49,11 @@ public:
     ~TypedFrame() override;
 
     double bairitu() const { return scale_.bairitu; }
-    bool tasikame_tyu() const { return tasikame_tyu_; }
-    int mondai_bangou() const { return mondai_bangou_; }
+    bool tasikame_tyu() const { return session_.judging(); }
+    // 1 for the first problem.
+    int mondai_bangou() const { return session_.number() + 1; }
+    // The drill's rules; listeners hear every judged problem.
+    drill::Session& session() { return session_; }
 
     // The design grid is 800 wide; it must also fit the drawable height, or
     // the lower keys would fall off a wide screen.
@@ -66,6 +70,10 @@ protected:
     virtual void mondai() = 0;
     // True when the answer on screen is right.
     virtual bool hantei() = 0;
+    // The problem on view and the answer written, as told to the session's
+    // listeners: by default the problem label and every answer box.
+    virtual QString problem_text() const;
+    virtual QStringList given_answer() const;
     // Places and captions the screen's own controls (set_form, reset_form).
     virtual void place_own(const Scale& s) = 0;
     virtual void font_own(const Scale& s) = 0;
@@ -100,11 +108,14 @@ private:
 
     void cmdkesu_Click();
     void cmdtasikame_Click();
+    void after_pause();
     void seikai();
     void matigai();
     void owari();
     void mnumokuji_Click();
     void mnuend_Click();
+    // The screen is closed or the program ends: nothing waiting goes on.
+    void leave();
     void mnutukau_Click();
     void mnutukawanai_Click();
     // The drill back at full width once the notebook has gone.
@@ -112,11 +123,12 @@ private:
 
     FrameLook look_;
     Scale scale_;
-    bool tasikame_tyu_ = false;
-    int mondai_bangou_ = 1;
-    // The screen is being left (closed, or the program is ending): a check
-    // waiting out its pause must not go on.
+    drill::Session session_;
+    // The screen is being left (closed, or the program is ending).
     bool leaving_ = false;
+    // The context of the pause after a check; deleted when the screen is
+    // left, which cancels the rest of the check.
+    QObject* waits_ = nullptr;
 
     QWidget* form_ = nullptr;
     QLabel* lblmon_ = nullptr;

@@ -47,6 +47,11 @@ bool drawnOn(const m6::DrawPad* pad) {
                 return true;
     return false;
 }
+
+struct Recorder : m6::drill::Listener {
+    QList<m6::drill::Judged> heard;
+    void judged(const m6::drill::Judged& j) override { heard << j; }
+};
 } // namespace
 
 class TstFrmbunsu : public QObject {
@@ -602,6 +607,35 @@ private slots:
         QVERIFY(shown(d, "lblten(1)"));
     }
 
+    // Whoever listens to the drill hears each judged problem as the pupil
+    // met it: the problem line, the three boxes, right or not, scored or not.
+    void listenersHearEveryJudgement() {
+        QPointer<m6::FractionDrill> d = w().open(2);
+        Recorder r;
+        d->session().addListener(&r);
+        const int line = d->junban()[0];
+        const auto k = d->kotae();
+        const auto num = [](int v) { return v != 0 ? QString::number(v) : QString(); };
+        DrillWorld::answerWrong(d);
+        DrillWorld::key(d, Qt::Key_Return);
+        DrillWorld::key(d, Qt::Key_F3);
+        DrillWorld::answerRight(d);
+        DrillWorld::key(d, Qt::Key_Return);
+        QCOMPARE(r.heard.size(), 2);
+        for (const m6::drill::Judged& j : r.heard) {
+            QCOMPARE(j.topic, 2);
+            QCOMPARE(j.number, 0);
+            QCOMPARE(j.problem, d->mondai_gyou()[static_cast<std::size_t>(line)]);
+        }
+        QCOMPARE(r.heard[0].answer, (QStringList{num(k.seisuu + 1), num(k.bunbo), num(k.bunsi)}));
+        QVERIFY(!r.heard[0].right);
+        QVERIFY(r.heard[0].scored);
+        QCOMPARE(r.heard[1].answer, (QStringList{num(k.seisuu), num(k.bunbo), num(k.bunsi)}));
+        QVERIFY(r.heard[1].right);
+        QVERIFY(!r.heard[1].scored);
+        d->session().removeListener(&r);
+    }
+
     void repeatAtTheFirstProblem() {
         w().useProblems("mon17", twenty(" 0  5  2  0  0  3  1  5  1  0  0"));
         QPointer<m6::FractionDrill> d = w().open(0);
@@ -809,6 +843,9 @@ private slots:
         QPointer<m6::FractionDrill> d = w().open(0, false);
         d->close();
         w().s().fireTimers();
+        // The wait was cancelled: no problem was loaded into the closed screen.
+        QVERIFY(d && !d->junbi_zumi());
+        QVERIFY(d->mondai_gyou()[0].isEmpty());
         QTRY_VERIFY(d.isNull());
         QVERIFY(w().s().messages.isEmpty());
         QVERIFY(w().shown.isEmpty());
@@ -824,6 +861,32 @@ private slots:
         DrillWorld::key(d, Qt::Key_Return);
         QVERIFY(d.isNull());
         QVERIFY(w().shown.isEmpty());
+    }
+
+    // Closed but not yet deleted when its pause ends: the rest of the check
+    // is cancelled, on any problem, the last one included.
+    void closedDuringThePauseGoesNoFurther_data() {
+        QTest::addColumn<int>("problem");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 9;
+    }
+    void closedDuringThePauseGoesNoFurther() {
+        QFETCH(int, problem);
+        QPointer<m6::FractionDrill> d = w().open(0);
+        for (int k = 0; k < problem; ++k) {
+            DrillWorld::answerRight(d);
+            DrillWorld::key(d, Qt::Key_Return);
+        }
+        QCOMPARE(d->mondai_bangou(), problem);
+        DrillWorld::answerRight(d);
+        w().s().duringPause = [&] { d->close(); };
+        DrillWorld::key(d, Qt::Key_Return);
+        QVERIFY(d);
+        QCOMPARE(d->mondai_bangou(), problem);
+        QCOMPARE(text(d, "lblmondaisu"), QStringLiteral("第%1問").arg(problem + 1));
+        QVERIFY(!control(d, "lblmaru")->isHidden()); // not cleared for a next problem
+        QVERIFY(w().shown.isEmpty());
+        QTRY_VERIFY(d.isNull());
     }
 
     void closingDuringAMessage() {

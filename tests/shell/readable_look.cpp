@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +31,7 @@ public:
     // Draws given by the harness come first.
     QList<double> draws;
     double rnd() override { return draws.isEmpty() ? m6::Seams::rnd() : draws.takeFirst(); }
-    void pause(int) override {
-        QEventLoop loop;
-        loop.exec();
-    }
+    void pause(int, QObject*, std::function<void()>) override {}
     void playSound(const QString&) override {}
     void beep() override {}
 };

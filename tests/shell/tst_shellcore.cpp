@@ -5,6 +5,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/picture.h"
+#include "shell/seams.h"
 #include "shell/sound.h"
 #include "shell/wholefile.h"
 #include "support/testenv.h"
@@ -395,6 +396,22 @@ private slots:
         QTest::qWait(50);
         m6::paths::setResourceDir(env.dataDir());
         m6::play_oto("matigai.wav");
+    }
+
+    // The real pause returns at once and goes on from the event loop; one
+    // whose context is gone by then never goes on.
+    void realPauseIsAContinuation() {
+        m6::Seams real;
+        auto* kept = new QObject(this);
+        auto* gone = new QObject(this);
+        bool keptRan = false, goneRan = false;
+        real.pause(10, gone, [&] { goneRan = true; });
+        real.pause(20, kept, [&] { keptRan = true; });
+        QVERIFY(!keptRan);
+        delete gone;
+        QTRY_VERIFY(keptRan);
+        QVERIFY(!goneRan);
+        delete kept;
     }
 
     void startTopicSetsSyuruiAfterShowing() {

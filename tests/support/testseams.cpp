@@ -19,12 +19,15 @@ m6::MsgResult TestSeams::message(QWidget*, const QString& text, const QString& t
     return answers.isEmpty() ? defaultAnswer : answers.dequeue();
 }
 
-void TestSeams::pause(int ms) {
+void TestSeams::pause(int ms, QObject* context, std::function<void()> then) {
     pauses.append(ms);
+    const QPointer<QObject> alive(context);
     if (duringPause) {
         auto f = duringPause;
         f();
     }
+    if (context == nullptr || alive)
+        then();
 }
 
 void TestSeams::singleShot(int, QObject* context, std::function<void()> fn) {

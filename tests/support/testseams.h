@@ -35,6 +35,8 @@ public:
     // Called while a message is "open" (to look at the screen behind it).
     std::function<void(const Shown&)> onMessage;
 
+    // Pauses end at once: what follows one runs before pause() returns,
+    // unless its context went while `duringPause` ran.
     QList<int> pauses;
     // Runs while a pause is under way (a test can press keys "during" it).
     std::function<void()> duringPause;
@@ -64,7 +66,7 @@ public:
 
     m6::MsgResult message(QWidget* parent, const QString& text, const QString& title,
                           m6::MsgButtons buttons, m6::MsgIcon icon) override;
-    void pause(int ms) override;
+    void pause(int ms, QObject* context, std::function<void()> then) override;
     void singleShot(int ms, QObject* context, std::function<void()> fn) override;
     double rnd() override;
     void randomize() override;

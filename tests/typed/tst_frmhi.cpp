@@ -43,6 +43,11 @@ int keyOf(QChar digit) {
 double draw(int v, int n) {
     return (v + 0.5) / n;
 }
+
+struct Recorder : m6::drill::Listener {
+    QList<m6::drill::Judged> heard;
+    void judged(const m6::drill::Judged& j) override { heard << j; }
+};
 } // namespace
 
 class TstFrmhi : public QObject {
@@ -273,6 +278,32 @@ private slots:
         b->clear();
         QTest::keyClicks(b, QStringLiteral("98"));
         QCOMPARE(b->text(), QStringLiteral("98"));
+    }
+
+    // Whoever listens to the drill hears each check: the problem, both
+    // boxes, right or not; every problem is scored here.
+    void listenersHearEveryCheck() {
+        auto w = open();
+        Recorder r;
+        w->session().addListener(&r);
+        const QString first = caption(w, "lblmondai");
+        const QString k1 = QString::number(w->kotae1()), k2 = QString::number(w->kotae2());
+        box(w, 0)->setText(k1);
+        box(w, 1)->setText(k2);
+        control<QPushButton>(w, "cmdtasikame")->click();
+        box(w, 0)->setText(QStringLiteral("0"));
+        control<QPushButton>(w, "cmdtasikame")->click();
+        QCOMPARE(r.heard.size(), 2);
+        QCOMPARE(r.heard[0].topic, 10);
+        QCOMPARE(r.heard[0].number, 0);
+        QCOMPARE(r.heard[0].problem, first);
+        QCOMPARE(r.heard[0].answer, (QStringList{k1, k2}));
+        QVERIFY(r.heard[0].right);
+        QCOMPARE(r.heard[1].number, 1);
+        QCOMPARE(r.heard[1].answer.value(0), QStringLiteral("0"));
+        QVERIFY(!r.heard[1].right);
+        QVERIFY(r.heard[0].scored && r.heard[1].scored);
+        w->session().removeListener(&r);
     }
 
     // Full-width digits typed with the input method on are read as digits.
