@@ -1,6 +1,7 @@
 #include "typed/typedframe.h"
 
 #include "notebook/notebook.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -390,11 +391,8 @@ void TypedFrame::closeEvent(QCloseEvent* e) {
 }
 
 void TypedFrame::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        cmdtasikame_Click();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
+    if (!enter_rule(this, e->key(), EnterTakes::DefaultOnly, [this] { cmdtasikame_Click(); }))
+        QMainWindow::keyPressEvent(e);
 }
 
 } // namespace m6
