@@ -1,6 +1,7 @@
 #include "areas/frmhajime.h"
 
 #include "areas/areapairs.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -90,7 +91,7 @@ Frmhajime::Frmhajime(QWidget* parent) : QMainWindow(parent) {
     Label1_ = new QLabel(form);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1_->setStyleSheet(QStringLiteral("color:rgb(255,0,0);background:transparent;"));
+    set_text_colour(Label1_, QColor(255, 0, 0));
 
     cmdok_ = new QPushButton(form);
     cmdok_->setObjectName(QStringLiteral("cmdok"));
@@ -149,11 +150,8 @@ void Frmhajime::cmdok_Click() {
 
 void Frmhajime::keyPressEvent(QKeyEvent* event) {
     // "学習を始める" is the default button: Enter on an option presses it.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdok_->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!enter_rule(this, event->key(), EnterTakes::DefaultOnly, [this] { cmdok_->click(); }))
+        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace m6::areas

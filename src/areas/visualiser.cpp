@@ -1,12 +1,14 @@
 #include "areas/visualiser.h"
 
 #include "areas/drawbox.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -27,8 +29,8 @@ QString indexed(const char* name, int i) {
 void colour(QWidget* w, const QColor& back, const QColor& text = Qt::black) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
     w->setPalette(pal);
+    set_text_colour(w, text);
     w->setAutoFillBackground(true);
 }
 
@@ -290,11 +292,8 @@ void AreaVisualiser::cmdmodoru_Click() {
 
 void AreaVisualiser::keyPressEvent(QKeyEvent* event) {
     // The boxes pass Enter on: it presses "面積をだす".
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdmenseki_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!enter_rule(this, event->key(), EnterTakes::DefaultOnly, [this] { cmdmenseki_->click(); }))
+        QWidget::keyPressEvent(event);
 }
 
 bool AreaVisualiser::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "fractions/drillwidgets.h"
 #include "shell/boxlabel.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/keypreview.h"
 #include "shell/navigator.h"
@@ -599,15 +600,15 @@ bool FractionDrill::key_down(int key) {
         write_digit(key - Qt::Key_0);
         return true;
     }
+    // "たしかめる" is the default button, there once the pad is shown.
+    if (enter_rule(this, key, EnterTakes::DefaultOnly, [this] {
+            if (session_.begun())
+                cmdtasikame_Click();
+        }))
+        return true;
     switch (key) {
     case Qt::Key_Backspace:
         empty_box();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // "たしかめる" is the default button, there once the pad is shown.
-        if (session_.begun())
-            cmdtasikame_Click();
         return true;
     default:
         break;

@@ -2,7 +2,9 @@
 
 #include "learners/roster.h"
 #include "results/kekkafile.h"
+#include "results/loadreport.h"
 #include "shell/cp932.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/pass.h"
@@ -11,9 +13,7 @@
 #include "shell/style.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +24,7 @@ namespace m6 {
 
 namespace {
 
-const QString kTellTeacher = QStringLiteral("先生に知らせてください。");
+using results::kTellTeacher;
 const QString kRosterTitle = QStringLiteral("学習者の名簿");
 
 // The design's client area; every control keeps its design place.
@@ -152,51 +152,37 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
 }
 
 void Frmsiyousya::read_roster() {
-    const learners::Roster r = learners::load_roster(paths::dataDir(), seams().now());
-    switch (r.state) {
-    case results::FileState::Ok:
-    case results::FileState::Missing: // nobody yet; the first learner makes it
-        break;
-    case results::FileState::Damaged:
-        if (r.damagedCopy.isEmpty()) {
-            refuse(QStringLiteral("学習者の名簿がこわれています。\r"
-                                  "読めた名前だけを見せます。\r"
-                                  "名簿を守るため、学習者を足したり消したりできません。\r") +
-                   kTellTeacher);
-        } else {
-            refuse(QStringLiteral("学習者の名簿がこわれていました。\r"
-                                  "読めた名前だけを見せます。\r") +
-                   kTellTeacher +
-                   QStringLiteral("\r（もとのファイルは「%1」にのこしました）")
-                       .arg(QFileInfo(r.damagedCopy).fileName()));
-        }
-        break;
-    case results::FileState::Unreadable:
-        refuse(QStringLiteral("学習者の名簿を読むことができません。\r"
-                              "名簿を守るため、学習者を足したり消したりできません。\r") +
-               kTellTeacher);
-        break;
-    }
-    List1_->addItems(r.names);
+    const learners::Roster r = roster_.load(paths::dataDir(), seams().now());
+    // A missing roster is nobody yet; the first learner makes it.
+    if (const auto report = results::load_report(
+            r.state, r.damagedCopy,
+            {QStringLiteral("学習者の名簿"), QStringLiteral("読めた名前だけを見せます。"),
+             QStringLiteral("名簿を守るため、学習者を足したり消したりできません。")}))
+        refuse(*report);
+    show_names();
 }
 
 void Frmsiyousya::refuse(const QString& text) {
     seams().message(this, text, kRosterTitle, MsgButtons::Ok, MsgIcon::Warning);
 }
 
-QStringList Frmsiyousya::listed() const {
-    QStringList names;
-    for (int i = 0; i < List1_->count(); ++i)
-        names << List1_->item(i)->text();
-    return names;
+void Frmsiyousya::show_names() {
+    const QStringList& names = roster_.names();
+    bool same = List1_->count() == names.size();
+    for (int i = 0; same && i < List1_->count(); ++i)
+        same = List1_->item(i)->text() == names.at(i);
+    // The list as it is keeps its current row.
+    if (same)
+        return;
+    List1_->clear();
+    List1_->addItems(roster_.names());
 }
 
 bool Frmsiyousya::roster_changed(const learners::RosterResult& r) {
     switch (r.status) {
     case learners::RosterStatus::Saved:
         // The roster as it is now, with what other programs changed too.
-        List1_->clear();
-        List1_->addItems(r.names);
+        show_names();
         return true;
     case learners::RosterStatus::Busy:
         refuse(kBusy);
@@ -277,8 +263,7 @@ void Frmsiyousya::Command2_Click() {
     if (sentaku_ == 0) {
         PASS::namae.clear();
     } else if (sentaku_ == 1) {
-        QListWidgetItem* item = List1_->currentItem();
-        const QString name = item != nullptr ? item->text() : QString();
+        const QString name = roster_.at(List1_->currentRow());
         if (name.isEmpty())
             return;
         // A roster edited by hand may hold a name that cannot be a file name.
@@ -295,7 +280,7 @@ void Frmsiyousya::Command2_Click() {
         if (name.isEmpty())
             return;
         PASS::namae = name;
-        if (listed().contains(name)) {
+        if (roster_.contains(name)) {
             seams().message(this, QStringLiteral("同じ名前はだめです。"),
                             QStringLiteral("名前を変える。"));
             Text1_->clear();
@@ -315,12 +300,10 @@ void Frmsiyousya::Command2_Click() {
             PASS::namae.clear();
             return;
         }
-        const learners::RosterResult added =
-            learners::add_learner(paths::dataDir(), name, seams().now());
+        const learners::RosterResult added = roster_.add(name, seams().now());
         if (added.status == learners::RosterStatus::Duplicate) {
             // Another program added the same name meanwhile.
-            List1_->clear();
-            List1_->addItems(added.names);
+            show_names();
             seams().message(this, QStringLiteral("同じ名前はだめです。"),
                             QStringLiteral("名前を変える。"));
             Text1_->setFocus();
@@ -343,10 +326,9 @@ void Frmsiyousya::cmddel_Click() {
     if (seams().message(this, QStringLiteral("消していいですか。"), QStringLiteral("学習者の削除"),
                         MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    const QString name = List1_->item(row)->text();
-    const learners::RosterResult removed =
-        learners::remove_learners(paths::dataDir(), {name}, seams().now());
+    const learners::RosterResult removed = roster_.removeAt(row, seams().now());
     if (!removed.notRemoved.isEmpty()) {
+        show_names();
         refuse(QStringLiteral("学習者の成績のファイルを消すことができませんでした。\r") +
                kTellTeacher);
         return;
@@ -370,8 +352,7 @@ void Frmsiyousya::mnuallclear_Click() {
     // Only the learners this window shows: one another program added
     // meanwhile stays. A learner whose file will not go stays too, so no
     // book is left that nobody can reach.
-    const learners::RosterResult removed =
-        learners::remove_learners(paths::dataDir(), listed(), seams().now());
+    const learners::RosterResult removed = roster_.removeAll(seams().now());
     if (!roster_changed(removed))
         return;
     if (!removed.notRemoved.isEmpty()) {
@@ -396,20 +377,9 @@ void Frmsiyousya::closeEvent(QCloseEvent* event) {
 }
 
 void Frmsiyousya::keyPressEvent(QKeyEvent* event) {
-    // Enter is "決定" unless a push button that is not an option button has
-    // the focus: Enter never changes the option.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button != nullptr && button->window() == this && !button->isCheckable()) {
-            if (button->isEnabled())
-                button->click();
-            return;
-        }
-        if (Command2_->isEnabled())
-            Command2_->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    // Enter is "決定".
+    if (!enter_rule(this, event->key(), EnterTakes::FocusedButton, [this] { Command2_->click(); }))
+        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace m6

@@ -2,6 +2,8 @@
 // The learner chooser: everyone together, a learner from the roster, or a
 // new learner; it keeps the roster and the learners' own results files.
 
+#include "learners/rostermodel.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -11,10 +13,6 @@ class QListWidget;
 class QPushButton;
 
 namespace m6 {
-
-namespace learners {
-struct RosterResult;
-} // namespace learners
 
 class Frmsiyousya : public QMainWindow {
     Q_OBJECT
@@ -40,10 +38,13 @@ private:
     void read_roster();
     // Shows the roster a change left, or tells why it was not made.
     bool roster_changed(const learners::RosterResult& r);
-    QStringList listed() const;
+    // Shows the roster's names in the list.
+    void show_names();
     void refuse(const QString& text);
 
     qint16 sentaku_ = 0;
+    // The roster this window shows and changes.
+    learners::RosterModel roster_;
 
     QPushButton* Option1_ = nullptr;
     QPushButton* Option2_ = nullptr;

@@ -71,12 +71,8 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
     lblmondai_->setObjectName(QStringLiteral("lblmondai"));
     lblmondai_->setWordWrap(true);
     lblmondai_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    {
-        // Dark red on the window's light background: well over 3:1.
-        QPalette pal = lblmondai_->palette();
-        pal.setColor(QPalette::WindowText, QColor(150, 0, 0));
-        lblmondai_->setPalette(pal);
-    }
+    // Dark red on the window's light background: well over 3:1.
+    set_text_colour(lblmondai_, QColor(150, 0, 0));
     layout->addWidget(lblmondai_);
 
     auto* split = new QSplitter(Qt::Vertical, form);

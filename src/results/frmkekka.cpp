@@ -3,7 +3,9 @@
 #include "results/bookstore.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
+#include "results/loadreport.h"
 #include "shell/cp932.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -14,9 +16,7 @@
 #include "shell/style.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ constexpr int kGridRows = 104; // header, 1回目..101回目, two empty rows
 constexpr int kNumberedRows = 101;
 
 const QString kFileTitle = QStringLiteral("成績のファイル");
-const QString kTellTeacher = QStringLiteral("先生に知らせてください。");
+using results::kTellTeacher;
 
 void tell(QWidget* parent, const QString& text) {
     seams().message(parent, text, kFileTitle, MsgButtons::Ok, MsgIcon::Warning);
@@ -119,14 +119,7 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
 Frmkekka::~Frmkekka() {
     // The drill's record that waited for another program's lock gets one
     // more try when the book goes; nobody is there to answer a message now.
-    if (pending_ && !path_.isEmpty()) {
-        results::BookChange change;
-        change.kind = results::BookChange::Kind::Append;
-        change.record = *pending_;
-        if (ownRow_ >= 1)
-            change.record[0] = Grid1_->textMatrix(ownRow_, 1);
-        results::apply_book_change(path_, change, seams().now());
-    }
+    book_.lastTry(seams().now());
 }
 
 void Frmkekka::set_layout() {
@@ -145,123 +138,70 @@ void Frmkekka::set_grid() {
 }
 
 void Frmkekka::read_kekka() {
-    QList<results::Record> records;
     const auto name = results::current_file_name(PASS::kojin, PASS::namae);
     if (!name) {
         // A learner's name that cannot be part of a file name (a roster
         // edited by hand): no file is touched.
-        writeBlocked_ = true;
+        book_.block();
         tell(this, QStringLiteral("この名前では成績のファイルを使えません。\r"
                                   "成績は書きこみません。\r") +
                        kTellTeacher);
     } else {
-        path_ = paths::data(*name);
-        const results::Book book = results::load_book(path_, seams().now());
-        records = book.records;
-        switch (book.state) {
-        case results::FileState::Ok:
-        case results::FileState::Missing: // an empty book; the next write makes it
-            break;
-        case results::FileState::Damaged:
-            if (book.damagedCopy.isEmpty()) {
-                tell(this, QStringLiteral("成績のファイルがこわれています。\r"
-                                          "読めたところだけを見せます。\r"
-                                          "ファイルを守るため、成績は書きこみません。\r") +
-                               kTellTeacher);
-            } else {
-                tell(this, QStringLiteral("成績のファイルがこわれていました。\r"
-                                          "読めたところだけを見せます。\r") +
-                               kTellTeacher +
-                               QStringLiteral("\r（もとのファイルは「%1」にのこしました）")
-                                   .arg(QFileInfo(book.damagedCopy).fileName()));
-            }
-            break;
-        case results::FileState::Unreadable:
-            tell(this, QStringLiteral("成績のファイルを読むことができません。\r"
-                                      "ファイルを守るため、成績は書きこみません。\r") +
-                           kTellTeacher);
-            break;
-        }
+        const results::Book book = book_.load(paths::data(*name), seams().now());
+        // A missing file is an empty book; the next write makes it.
+        if (const auto report = results::load_report(
+                book.state, book.damagedCopy,
+                {QStringLiteral("成績のファイル"), QStringLiteral("読めたところだけを見せます。"),
+                 QStringLiteral("ファイルを守るため、成績は書きこみません。")}))
+            tell(this, *report);
     }
-    show_records(records);
-    txtnamae_->setText(PASS::kaisu > 0 ? Grid1_->textMatrix(PASS::kaisu, 1) : QString());
+    show_records();
+    txtnamae_->setText(book_.ownName());
     if (PASS::kojin)
         txtnamae_->setText(PASS::namae);
 }
 
-void Frmkekka::show_records(const QList<results::Record>& records) {
+void Frmkekka::show_records(bool toNewest) {
+    const QList<results::Record>& records = book_.records();
     for (int r = 1; r <= kNumberedRows; ++r)
         for (int c = 1; c <= results::kFields; ++c)
-            Grid1_->setTextMatrix(r, c, QString());
-    PASS::kaisu = static_cast<qint16>(qMin<qsizetype>(records.size(), results::kMaxRecords));
-    for (int r = 1; r <= PASS::kaisu; ++r)
-        for (int c = 1; c <= results::kFields; ++c)
-            Grid1_->setTextMatrix(r, c, records.at(r - 1).at(c - 1));
-    // The name box names the newest record as this book shows it.
-    ownRow_ = PASS::kaisu;
-    ownRecord_ = PASS::kaisu > 0 ? records.at(PASS::kaisu - 1) : results::Record{};
-    if (PASS::kaisu > 0) {
-        Grid1_->setCurrentCell(PASS::kaisu - 1, 0);
-        Grid1_->scrollToItem(Grid1_->currentItem());
-    }
+            Grid1_->setTextMatrix(r, c,
+                                  r <= records.size() ? records.at(r - 1).at(c - 1) : QString());
+    PASS::kaisu = static_cast<qint16>(book_.count());
+    if (toNewest)
+        show_row(book_.count() - 1);
 }
 
-void Frmkekka::add_kekka() {
-    if (PASS::kaisu >= kNumberedRows)
+void Frmkekka::show_row(int row) {
+    if (row < 0)
         return;
-    hiduke_ = results::date_field(seams().now().date());
-    PASS::kaisu = static_cast<qint16>(PASS::kaisu + 1);
-    const int r = PASS::kaisu;
-    pending_ = results::Record{PASS::namae, hiduke_, results::kGrade, PASS::naiyou,
-                               results::score_field(PASS::seikaisu)};
-    for (int c = 1; c <= results::kFields; ++c)
-        Grid1_->setTextMatrix(r, c, pending_->at(c - 1));
-    ownRow_ = r;
-    Grid1_->setCurrentCell(r - 1, 0);
+    Grid1_->setCurrentCell(row, 0);
     Grid1_->scrollToItem(Grid1_->currentItem());
 }
 
+void Frmkekka::add_kekka() {
+    const QString date = results::date_field(seams().now().date());
+    if (!book_.addDrillRecord(results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
+                                              results::score_field(PASS::seikaisu)}))
+        return;
+    hiduke_ = date;
+    show_records();
+}
+
 bool Frmkekka::save(bool toldAlready) {
-    if (PASS::kaisu > results::kMaxRecords) {
-        pending_.reset(); // a full book stores nothing more
-        return true;
-    }
-    if (writeBlocked_) {
-        if (!toldAlready)
-            tell(this, QStringLiteral(
-                           "成績のファイルに書きこめないので、成績は書きこみませんでした。\r") +
-                           kTellTeacher);
-        return true;
-    }
-    // Only this book's own change is made, to the file as it is now.
-    results::BookChange change;
-    const QString name = ownRow_ >= 1 ? Grid1_->textMatrix(ownRow_, 1) : QString();
-    if (pending_) {
-        change.kind = results::BookChange::Kind::Append;
-        change.record = *pending_;
-        change.record[0] = name;
-    } else if (ownRow_ >= 1) {
-        change.kind = results::BookChange::Kind::Rename;
-        change.record = ownRecord_;
-        change.row = ownRow_ - 1;
-        change.name = name;
-    }
-    const results::SaveResult saved = results::apply_book_change(path_, change, seams().now());
-    switch (saved.status) {
+    const bool overLimit = book_.count() > results::kMaxRecords;
+    switch (book_.save(seams().now())) {
     case results::SaveStatus::Saved:
-    case results::SaveStatus::Gone: // erased meanwhile by another program
-        pending_.reset();
-        show_records(saved.book.records);
-        if (saved.row >= 0) {
-            ownRow_ = saved.row + 1;
-            ownRecord_ = saved.book.records.at(saved.row);
-        }
+    case results::SaveStatus::Gone:
+        show_records();
         return true;
     case results::SaveStatus::Full:
-        // Stored by nobody: shown as the 101st, as on a book that was full.
-        pending_.reset();
-        show_records(saved.book.records);
-        add_kekka_shown(change.record);
+        // A book shown over the limit stays as it is; one that filled
+        // meanwhile shows the drill's record as the 101st after the others.
+        if (!overLimit) {
+            show_records(false);
+            show_row(book_.count() - 2);
+        }
         return true;
     case results::SaveStatus::Busy:
         tell(this,
@@ -271,7 +211,7 @@ bool Frmkekka::save(bool toldAlready) {
                               : QStringLiteral("少し待ってから「せいせきを見る」をおして、"
                                                "「OK」をおしてください。")));
         return false;
-    case results::SaveStatus::Unreadable:
+    case results::SaveStatus::Unreadable: // also a book that may use no file
         if (!toldAlready)
             tell(this, QStringLiteral(
                            "成績のファイルに書きこめないので、成績は書きこみませんでした。\r") +
@@ -286,13 +226,6 @@ bool Frmkekka::save(bool toldAlready) {
     return true;
 }
 
-void Frmkekka::add_kekka_shown(const results::Record& record) {
-    PASS::kaisu = static_cast<qint16>(PASS::kaisu + 1);
-    for (int c = 1; c <= results::kFields; ++c)
-        Grid1_->setTextMatrix(PASS::kaisu, c, record.at(c - 1));
-    ownRow_ = PASS::kaisu;
-}
-
 bool Frmkekka::write_kekka(bool toldAlready) {
     const bool done = save(toldAlready);
     // A change that waits for another program's lock keeps the book open,
@@ -305,7 +238,7 @@ bool Frmkekka::write_kekka(bool toldAlready) {
 void Frmkekka::cmdok_Click() {
     // The newest record as this book shows it: its own drill's, even when
     // another program has stored one after it meanwhile.
-    if (ownRow_ >= 1) {
+    if (book_.ownRow() >= 0) {
         // Stored as it will read back, so the learner's records keep one name.
         const QString name = cp932::round_trip(txtnamae_->text());
         if (const auto problem = results::record_name_problem(name)) {
@@ -314,7 +247,8 @@ void Frmkekka::cmdok_Click() {
             txtnamae_->setFocus();
             return;
         }
-        Grid1_->setTextMatrix(ownRow_, 1, name);
+        book_.setOwnName(name);
+        Grid1_->setTextMatrix(book_.ownRow() + 1, 1, name);
     }
     if (!write_kekka())
         return;
@@ -327,15 +261,13 @@ void Frmkekka::kesu() {
                         QStringLiteral("みずも６ねん"), MsgButtons::YesNo,
                         MsgIcon::Question) != MsgResult::Yes)
         return;
-    if (writeBlocked_) {
+    if (book_.blocked()) {
         tell(this, QStringLiteral("成績のファイルに書きこめないので、成績は消せませんでした。\r") +
                        kTellTeacher);
         return;
     }
     // Only once the empty book is on disk is anything forgotten here.
-    results::BookChange erase;
-    erase.kind = results::BookChange::Kind::Erase;
-    switch (results::apply_book_change(path_, erase, seams().now()).status) {
+    switch (book_.erase(seams().now())) {
     case results::SaveStatus::Saved:
         break;
     case results::SaveStatus::Busy:
@@ -353,7 +285,6 @@ void Frmkekka::kesu() {
                        kTellTeacher);
         return;
     }
-    pending_.reset();
     PASS::kaisu = 0;
     PASS::kaisi = false;
     unload();
@@ -414,15 +345,8 @@ bool Frmkekka::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frmkekka::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button != nullptr && button->window() == this)
-            button->click();
-        else
-            cmdok_->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!enter_rule(this, event->key(), EnterTakes::FocusedButton, [this] { cmdok_->click(); }))
+        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace m6

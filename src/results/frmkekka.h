@@ -2,14 +2,12 @@
 // The results book: the records of finished drills in a grid, the name box
 // for the newest record, and erasing the whole book.
 
-#include "results/kekkafile.h"
+#include "results/bookmodel.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
-
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -34,7 +32,7 @@ public:
     // The date text of the record appended at load ("" when none was).
     const QString& hiduke() const { return hiduke_; }
     // The file this book reads and writes ("" when it has none it may use).
-    const QString& path() const { return path_; }
+    const QString& path() const { return book_.path(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,9 +44,11 @@ private:
     void set_layout();
     void set_grid();
     void read_kekka();
-    void show_records(const QList<results::Record>& records);
+    // Shows what the book holds, the newest row current when `toNewest`.
+    void show_records(bool toNewest = true);
+    // Makes the 0-based row current and scrolls it into view.
+    void show_row(int row);
     void add_kekka();
-    void add_kekka_shown(const results::Record& record);
     // Saves the book (unless it is over the limit) and hides the window.
     // False when the change waits for another program and is to be tried
     // again; the window then stays as it is.
@@ -60,15 +60,8 @@ private:
     void mnuhelp_Click();
     void unload();
 
-    QString path_;
-    // The learner's name cannot be part of a file name: no file is used.
-    bool writeBlocked_ = false;
-    // The drill's record while it is not yet in the file.
-    std::optional<results::Record> pending_;
-    // The record the name box names (1-based row) and that record as it was
-    // last seen in the file, so OK renames it and no other.
-    int ownRow_ = 0;
-    results::Record ownRecord_;
+    // The records this window shows and saves.
+    results::BookModel book_;
     bool unloading_ = false;
     QString hiduke_;
     QList<QKeySequence> menuKeys_;

@@ -1,6 +1,7 @@
 #include "results/frmtokuten.h"
 
 #include "shell/boxlabel.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -10,7 +11,6 @@
 #include "shell/seams.h"
 #include "shell/style.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,9 +39,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QColor& text) {
     auto* l = new BoxLabel(parent, false);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, text);
-    l->setPalette(pal);
+    set_text_colour(l, text);
     return l;
 }
 
@@ -233,15 +231,8 @@ void Frmtokuten::closeEvent(QCloseEvent* event) {
 }
 
 void Frmtokuten::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        if (button != nullptr && button != cmdkekka_)
-            button->click();
-        else
-            cmdkekka_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!enter_rule(this, event->key(), EnterTakes::FocusedButton, [this] { cmdkekka_Click(); }))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace m6

@@ -1,5 +1,6 @@
 #include "shell/frmhyosi.h"
 
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/keypreview.h"
 #include "shell/navigator.h"
@@ -81,7 +82,7 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     lbl1_ = new QLabel(QStringLiteral("がくしゅうすることをえらんでね"), area_);
     lbl1_->setObjectName(QStringLiteral("lbl1"));
     lbl1_->setAlignment(Qt::AlignCenter);
-    paint(lbl1_, QPalette::WindowText, QColor(0, 0, 255));
+    set_text_colour(lbl1_, QColor(0, 0, 255));
 
     List1_ = new QListWidget(area_);
     List1_->setObjectName(QStringLiteral("List1"));
@@ -272,15 +273,7 @@ bool Frmhyosi::eventFilter(QObject* watched, QEvent* event) {
     if (ke == nullptr)
         return false;
     key_down(ke->key());
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button != nullptr && button != cmdok_ && !button->isCheckable())
-            button->click();
-        else
-            cmdok_->click();
-        return true;
-    }
-    return false;
+    return enter_rule(this, ke->key(), EnterTakes::FocusedButton, [this] { cmdok_->click(); });
 }
 
 } // namespace m6

@@ -25,4 +25,10 @@ void colour_button(QPushButton* b, const QColor& face) {
     b->setStyleSheet(button_style(face));
 }
 
+void set_text_colour(QWidget* w, const QColor& text) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+}
+
 } // namespace m6

@@ -1,11 +1,13 @@
 #pragma once
 // The one look of the program's coloured buttons, command buttons and option
-// buttons drawn as buttons alike.
+// buttons drawn as buttons alike, and the one way a label's text gets its
+// colour.
 
 #include <QColor>
 #include <QString>
 
 class QPushButton;
+class QWidget;
 
 namespace m6 {
 
@@ -17,5 +19,9 @@ QString button_style(const QColor& face);
 // Gives `b` that look (and the face as its palette's button colour, which
 // pictures of the screen and the style read).
 void colour_button(QPushButton* b, const QColor& face);
+
+// Gives the text of `w` (a label) the colour `text`, through its palette,
+// where outlines and pictures of the screen read it.
+void set_text_colour(QWidget* w, const QColor& text);
 
 } // namespace m6

@@ -1,6 +1,7 @@
 #include "typed/labels.h"
 
 #include "shell/boxlabel.h"
+#include "shell/style.h"
 
 #include <QLabel>
 
@@ -8,9 +9,7 @@ namespace m6 {
 
 void plain_label(QLabel* l, const QColor& text) {
     l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, text);
-    l->setPalette(pal);
+    set_text_colour(l, text);
 }
 
 void bordered_label(BoxLabel* l, const QColor& text, const QColor& back) {

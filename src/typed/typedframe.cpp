@@ -1,6 +1,7 @@
 #include "typed/typedframe.h"
 
 #include "notebook/notebook.h"
+#include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
@@ -323,9 +324,7 @@ void TypedFrame::seikai() {
     seams().randomize();
     const int c = 8 + random_below(7);
     const int w = random_below(10);
-    QPalette pal = lbltokuten_->palette();
-    pal.setColor(QPalette::WindowText, classic_colour(c));
-    lbltokuten_->setPalette(pal);
+    set_text_colour(lbltokuten_, classic_colour(c));
     lbltokuten_->setText(praise_word(w));
     // The mark of this answer: one more than were right before it.
     const int mark = session_.right() - 1;
@@ -409,11 +408,8 @@ void TypedFrame::leave() {
 }
 
 void TypedFrame::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        cmdtasikame_Click();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
+    if (!enter_rule(this, e->key(), EnterTakes::DefaultOnly, [this] { cmdtasikame_Click(); }))
+        QMainWindow::keyPressEvent(e);
 }
 
 } // namespace m6

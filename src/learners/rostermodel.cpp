@@ -1,0 +1,37 @@
+#include "learners/rostermodel.h"
+
+namespace m6::learners {
+
+Roster RosterModel::load(const QString& dataDir, const QDateTime& now) {
+    dataDir_ = dataDir;
+    Roster r = load_roster(dataDir, now);
+    names_ = r.names;
+    return r;
+}
+
+RosterResult RosterModel::took(RosterResult r) {
+    // The roster as it is now, with what other programs changed too.
+    if (r.status == RosterStatus::Saved || r.status == RosterStatus::Duplicate)
+        names_ = r.names;
+    return r;
+}
+
+RosterResult RosterModel::add(const QString& name, const QDateTime& now) {
+    return took(add_learner(dataDir_, name, now));
+}
+
+RosterResult RosterModel::removeAt(int row, const QDateTime& now) {
+    if (row < 0 || row >= count()) {
+        RosterResult none;
+        none.status = RosterStatus::Saved;
+        none.names = names_;
+        return none;
+    }
+    return took(remove_learners(dataDir_, {names_.at(row)}, now));
+}
+
+RosterResult RosterModel::removeAll(const QDateTime& now) {
+    return took(remove_learners(dataDir_, names_, now));
+}
+
+} // namespace m6::learners
