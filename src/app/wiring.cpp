@@ -2,7 +2,7 @@
 // and the console commands. Kept out of main() so the tests that walk whole
 // journeys through the program wire it the same way.
 
-#include "shell/wiring.h"
+#include "app/wiring.h"
 
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
