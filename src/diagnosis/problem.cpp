@@ -2,23 +2,30 @@
 
 #include "fractions/checker.h"
 #include "fractions/judge.h"
+#include "shell/topics.h"
 
 namespace m6::diagnosis {
 
 TopicKind topic_kind(int topic) {
-    if (topic >= 1 && topic <= 8)
+    const Topic* t = topic_numbered(topic);
+    switch (t != nullptr ? t->family : TopicFamily::AreaUnits) {
+    case TopicFamily::Fraction:
         return TopicKind::TwoTermFraction;
-    if (topic == 9 || topic == 10)
+    case TopicFamily::ThreeTerm:
         return TopicKind::ThreeTermFraction;
-    if (topic == 11)
+    case TopicFamily::Ratio:
         return TopicKind::Ratio;
-    if (topic >= 12 && topic <= 15)
+    case TopicFamily::Metric:
         return TopicKind::Metric;
+    case TopicFamily::AreaUnits:
+        break;
+    }
     return TopicKind::None;
 }
 
 int fraction_kind(int topic) {
-    return topic >= 1 && topic <= 10 ? topic + 11 : 0;
+    const Topic* t = topic_numbered(topic);
+    return t != nullptr ? t->kind : 0;
 }
 
 namespace {
@@ -113,7 +120,7 @@ Problem fraction_problem(int topic, const fractions::Fields& fields) {
 
 Problem ratio_problem(const hi::Problem& ratio) {
     Problem p;
-    p.topic = 11;
+    p.topic = first_topic_of(TopicFamily::Ratio);
     p.ratio = ratio;
     return p;
 }

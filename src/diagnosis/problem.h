@@ -17,18 +17,19 @@
 
 namespace m6::diagnosis {
 
-// Topics by their number in the menu (1..15); 16 and anything else hold no
-// problems to judge.
+// Topics by their number in the menu, as the topic table gives their family;
+// the area-unit topic and anything else hold no problems to judge.
 enum class TopicKind { None, TwoTermFraction, ThreeTermFraction, Ratio, Metric };
 TopicKind topic_kind(int topic);
-// The problem-set kind of a fraction topic (topic + 11), 0 for other topics.
+// The problem-set kind of a fraction topic (from the topic table), 0 for
+// other topics.
 int fraction_kind(int topic);
 
 struct Problem {
     int topic = 0;
-    fractions::Fields fields{}; // fraction topics 1..10
-    hi::Problem ratio;          // topic 11
-    metric::Problem metric;     // topics 12..15
+    fractions::Fields fields{}; // fraction topics
+    hi::Problem ratio;          // the ratio topic
+    metric::Problem metric;     // metric topics
 };
 
 // What the pupil entered, box by box and as typed: whole part, denominator

@@ -4,6 +4,7 @@
 #include "fractions/hints.h"
 
 #include "shell/cp932.h"
+#include "shell/topics.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -241,10 +242,11 @@ void checkThreeTerm(int kind, LineReport& r) {
             r.errors << both(
                 QStringLiteral("演算子の番号 %1 は使えません（0 ＋、1 －、2 ×、3 ÷）").arg(code),
                 QStringLiteral("operator code %1 is unknown (0 +, 1 -, 2 x, 3 /)").arg(code));
-        else if (kind == 20 && is_additive(code))
-            r.errors << both(QStringLiteral("３口のかけ算には × と ÷ だけを使います（%1）")
-                                 .arg(operator_text(code)),
-                             QStringLiteral("kind 20 uses only x and / (found %1)")
+        else if (products_only_kind(kind) && is_additive(code))
+            r.errors << both(QStringLiteral("%1には × と ÷ だけを使います（%2）")
+                                 .arg(topic_of_kind(kind)->shortTitle, operator_text(code)),
+                             QStringLiteral("kind %1 uses only x and / (found %2)")
+                                 .arg(kind)
                                  .arg(code == kPlus ? QStringLiteral("+") : QStringLiteral("-")));
     }
     if (r.errors.size() != before)
@@ -283,8 +285,12 @@ FileReport check_file(const QString& path, int kind) {
     if (!is_two_term_kind(rep.kind) && !is_three_term_kind(rep.kind)) {
         rep.errors << both(
             QStringLiteral(
-                "ファイル名から問題の種類がわかりません（--kind 12 から 21 で指定してください）"),
-            QStringLiteral("the kind cannot be told from the file name (give --kind 12 to 21)"));
+                "ファイル名から問題の種類がわかりません（--kind %1 から %2 で指定してください）")
+                .arg(first_kind())
+                .arg(last_kind()),
+            QStringLiteral("the kind cannot be told from the file name (give --kind %1 to %2)")
+                .arg(first_kind())
+                .arg(last_kind()));
         return rep;
     }
     const ProblemFile read = read_problem_file(path);
@@ -370,8 +376,12 @@ int run_check_problems(const QStringList& args, QTextStream& out, QTextStream& e
             bool ok = false;
             kind = i + 1 < args.size() ? args.at(++i).toInt(&ok) : 0;
             if (!ok || !(is_two_term_kind(kind) || is_three_term_kind(kind))) {
-                err << both(QStringLiteral("--kind には 12 から 21 の番号が必要です"),
-                            QStringLiteral("--kind needs a number from 12 to 21"))
+                err << both(QStringLiteral("--kind には %1 から %2 の番号が必要です")
+                                .arg(first_kind())
+                                .arg(last_kind()),
+                            QStringLiteral("--kind needs a number from %1 to %2")
+                                .arg(first_kind())
+                                .arg(last_kind()))
                     << "\n";
                 return 2;
             }

@@ -32,7 +32,7 @@ struct FileReport {
     bool ok() const;
 };
 
-// The problems and notes of one line of a file of `kind` (12..21).
+// The problems and notes of one line of a file of `kind` (a fraction topic's kind).
 LineReport check_line(int kind, const QString& line, int number = 1);
 // Checks a whole file; `kind` 0 takes it from the file name.
 FileReport check_file(const QString& path, int kind = 0);

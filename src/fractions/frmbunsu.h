@@ -1,5 +1,5 @@
 #pragma once
-// The fraction drill of menu topics 1 to 8: two terms, one operator, a
+// The fraction drill of the two-term fraction topics: two terms, one operator, a
 // column of score cells and two levels of hint.
 
 #include "fractions/fractiondrill.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The three-term fraction drill of menu topics 9 and 10: three fractions
+// The three-term fraction drill of the three-term topics: three fractions
 // joined by two operators that come with each problem, a running score text
 // and one hint.
 

@@ -1,8 +1,10 @@
 #include "fractions/hints.h"
 
+#include "fractions/problemset.h"
 #include "shell/numtext.h"
 
 #include <cmath>
+#include <utility>
 
 namespace m6::fractions {
 
@@ -13,31 +15,24 @@ QString n(double v) {
     return numtext::plain(v).trimmed();
 }
 
-// The four first-level values as numbers.
+// The four first-level values as numbers: the first term made improper over
+// the second turned into a fraction, which a division turns over.
 std::optional<std::array<double, 4>> firstLevel(int kind, const TwoTermOperands& o) {
-    const double D1p = o.D1 == 0 ? 1 : o.D1;
-    const double first = D1p * o.W1 + o.N1; // the first term made improper
-    const double second = double(o.D2) * o.W2 + o.N2;
-    switch (kind) {
-    case 12:
-        return std::array<double, 4>{double(o.N1), double(o.D1), double(o.N2), 1};
-    case 13:
-        return std::array<double, 4>{first, D1p, double(o.N2), 1};
-    case 14:
-        return std::array<double, 4>{double(o.N1), double(o.D1), double(o.N2), double(o.D2)};
-    case 15:
-        return std::array<double, 4>{first, D1p, second, double(o.D2)};
-    case 16:
-        return std::array<double, 4>{double(o.N1), double(o.D1), 1, double(o.N2)};
-    case 17:
-        return std::array<double, 4>{first, D1p, 1, double(o.N2)};
-    case 18:
-        return std::array<double, 4>{double(o.N1), double(o.D1), double(o.D2), double(o.N2)};
-    case 19:
-        return std::array<double, 4>{first, D1p, double(o.D2), second};
-    default:
+    if (!is_two_term_kind(kind))
         return std::nullopt;
-    }
+    const double D1p = o.D1 == 0 ? 1 : o.D1;
+    const bool mixed1 = mixed_first_term(kind);
+    const double num1 = mixed1 ? D1p * o.W1 + o.N1 : double(o.N1);
+    const double den1 = mixed1 ? D1p : double(o.D1);
+    double num2 = double(o.N2);
+    double den2 = double(o.D2);
+    if (whole_number_second_term(kind))
+        den2 = 1;
+    else if (mixed_second_term(kind))
+        num2 = double(o.D2) * o.W2 + o.N2;
+    if (division_kind(kind))
+        std::swap(num2, den2);
+    return std::array<double, 4>{num1, den1, num2, den2};
 }
 } // namespace
 
@@ -48,34 +43,25 @@ std::optional<HintTexts> kakeru_hinto(int kind, const TwoTermOperands& o) {
     return HintTexts{n((*v)[0]), n((*v)[1]), n((*v)[2]), n((*v)[3])};
 }
 
+// The second level: the first-level values divided by the cancelling factors,
+// the numerators by `yakubun2`, the denominators by `yakubun1`; a whole
+// number's 1 stays 1.
 std::optional<HintTexts> kakeru_hinto2(int kind, const TwoTermOperands& o, int yakubun1,
                                        int yakubun2) {
+    if (!is_two_term_kind(kind))
+        return std::nullopt;
     const double d = yakubun1 == 0 ? 1 : yakubun1;
     const double c = yakubun2 == 0 ? 1 : yakubun2;
-    const double D1p = o.D1 == 0 ? 1 : o.D1;
-    const double N1 = o.N1, D1 = o.D1, N2 = o.N2, D2 = o.D2;
-    const double second = D2 * o.W2 + N2;
-    switch (kind) {
-    case 12:
-        return HintTexts{n(N1 / c), n(D1 / d), n(N2 / d), n(1)};
-    case 13:
-        // The mixed multiplication kinds keep the denominator as it stands.
-        return HintTexts{n((D1 * o.W1 + N1) / c), n(D1 / d), n(N2 / d), n(1)};
-    case 14:
-        return HintTexts{n(N1 / c), n(D1 / d), n(N2 / d), n(D2 / c)};
-    case 15:
-        return HintTexts{n((D1 * o.W1 + N1) / c), n(D1 / d), n(second / d), n(D2 / c)};
-    case 16:
-        return HintTexts{n(N1 / c), n(D1 / d), n(1), n(N2 / c)};
-    case 17:
-        return HintTexts{n((D1p * o.W1 + N1) / c), n(D1p / d), n(1), n(N2 / c)};
-    case 18:
-        return HintTexts{n(N1 / c), n(D1 / d), n(D2 / d), n(N2 / c)};
-    case 19:
-        return HintTexts{n((D1p * o.W1 + N1) / c), n(D1p / d), n(D2 / d), n(second / c)};
-    default:
-        return std::nullopt;
-    }
+    const bool division = division_kind(kind);
+    const bool mixed1 = mixed_first_term(kind);
+    // The mixed multiplication kinds keep the denominator as it stands.
+    const double D1 = mixed1 && division && o.D1 == 0 ? 1 : double(o.D1);
+    const double first = mixed1 ? (D1 * o.W1 + o.N1) / c : o.N1 / c;
+    const double N2 = mixed_second_term(kind) ? double(o.D2) * o.W2 + o.N2 : double(o.N2);
+    const bool whole = whole_number_second_term(kind);
+    if (division)
+        return HintTexts{n(first), n(D1 / d), whole ? n(1) : n(o.D2 / d), n(N2 / c)};
+    return HintTexts{n(first), n(D1 / d), n(N2 / d), whole ? n(1) : n(o.D2 / c)};
 }
 
 QString operator_text(int code) {

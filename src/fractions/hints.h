@@ -32,7 +32,7 @@ struct TwoTermOperands {
 // In the order top left, bottom left, top right, bottom right.
 using HintTexts = std::array<QString, 4>;
 
-// First level for kinds 12..19; nullopt for any other kind.
+// First level for a two-term kind; nullopt for any other kind.
 std::optional<HintTexts> kakeru_hinto(int kind, const TwoTermOperands& o);
 // Second level: each first-level entry divided by its cancel factor
 // (yakubun1 cancels bottom left with top right, yakubun2 top left with

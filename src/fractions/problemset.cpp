@@ -2,6 +2,7 @@
 
 #include "shell/cp932.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 #include "shell/wholefile.h"
 
 #include <QFileInfo>
@@ -15,13 +16,6 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-struct KindInfo {
-    int kind;
-    const char* file;
-};
-constexpr KindInfo kKinds[] = {{12, "mon17"}, {13, "mon22"}, {14, "mon13"}, {15, "mon14"},
-                               {16, "mon18"}, {17, "mon23"}, {18, "mon15"}, {19, "mon16"},
-                               {20, "mon24"}, {21, "mon21"}};
 } // namespace
 
 Fields read_fields(const QString& line) {
@@ -46,63 +40,61 @@ Fields read_fields(const QString& line) {
     return f;
 }
 
+namespace {
+// The row of a kind, only when it is of the two-term drill.
+const Topic* twoTerm(int kind) {
+    const Topic* t = topic_of_kind(kind);
+    return t != nullptr && t->family == TopicFamily::Fraction ? t : nullptr;
+}
+} // namespace
+
 bool is_two_term_kind(int kind) {
-    return kind >= 12 && kind <= 19;
+    return twoTerm(kind) != nullptr;
 }
 bool is_three_term_kind(int kind) {
-    return kind == 20 || kind == 21;
+    const Topic* t = topic_of_kind(kind);
+    return t != nullptr && t->family == TopicFamily::ThreeTerm;
 }
 
 QString problem_file_for_kind(int kind) {
-    for (const KindInfo& k : kKinds)
-        if (k.kind == kind)
-            return QString::fromLatin1(k.file);
-    return QString();
+    const Topic* t = topic_of_kind(kind);
+    return t != nullptr ? t->problemFile : QString();
 }
 
 int kind_for_problem_file(const QString& fileName) {
-    const QString base = QFileInfo(fileName).fileName();
-    for (const KindInfo& k : kKinds)
-        if (base == QLatin1String(k.file))
-            return k.kind;
-    return 0;
+    const Topic* t = topic_of_problem_file(fileName);
+    return t != nullptr ? t->kind : 0;
 }
 
 QString operator_for_kind(int kind) {
-    if (kind >= 12 && kind <= 15)
-        return QStringLiteral("×");
-    if (kind >= 16 && kind <= 19)
-        return QStringLiteral("÷");
-    return QString();
+    const Topic* t = twoTerm(kind);
+    return t != nullptr ? t->op : QString();
 }
 
 bool whole_number_second_term(int kind) {
-    return kind == 12 || kind == 13 || kind == 16 || kind == 17;
+    const Topic* t = twoTerm(kind);
+    return t != nullptr && t->wholeSecond;
 }
 bool mixed_first_term(int kind) {
-    return kind == 13 || kind == 15 || kind == 17 || kind == 19;
+    const Topic* t = twoTerm(kind);
+    return t != nullptr && t->mixedFirst;
 }
 bool mixed_second_term(int kind) {
-    return kind == 15 || kind == 19;
+    const Topic* t = twoTerm(kind);
+    return t != nullptr && t->mixedSecond;
 }
 bool division_kind(int kind) {
-    return kind >= 16 && kind <= 19;
+    const Topic* t = twoTerm(kind);
+    return t != nullptr && t->division();
+}
+bool products_only_kind(int kind) {
+    const Topic* t = topic_of_kind(kind);
+    return t != nullptr && t->productsOnly;
 }
 
 QString kind_title(int kind) {
-    static const char16_t* const titles[] = {u"1.分数のかけ算（真分数×整数）",
-                                             u"2.分数のかけ算（帯分数×整数）",
-                                             u"3.分数のかけ算（真分数×真分数）",
-                                             u"4.分数のかけ算（帯分数×帯分数）",
-                                             u"5.分数のわり算（真分数÷整数）",
-                                             u"6.分数のわり算（帯分数÷整数）",
-                                             u"7.分数のわり算（真分数÷真分数）",
-                                             u"8.分数のわり算（帯分数÷帯分数）",
-                                             u"9.分数の３口のかけ算",
-                                             u"10.分数の３口の計算"};
-    if (kind < 12 || kind > 21)
-        return QString();
-    return QString::fromUtf16(titles[kind - 12]);
+    const Topic* t = topic_of_kind(kind);
+    return t != nullptr ? t->title : QString();
 }
 
 ProblemFile read_problem_file(const QString& path) {

@@ -30,25 +30,28 @@ constexpr int field_column(int index) {
 
 Fields read_fields(const QString& line);
 
-// Kinds 12..19 are the two-term drill, 20 and 21 the three-term drill.
+// A kind's rules are those of its row in the topic table (shell/topics.h);
+// these answer for an unknown kind as for none of the rule.
 bool is_two_term_kind(int kind);
 bool is_three_term_kind(int kind);
-// The bare file name of a kind ("mon17" for 12), "" for an unknown kind.
+// The bare file name of a kind, "" for an unknown kind.
 QString problem_file_for_kind(int kind);
 // The kind a file name belongs to (0 when it is none of the ten names). Only
 // the last part of a path counts.
 int kind_for_problem_file(const QString& fileName);
-// "×" for kinds 12..15, "÷" for 16..19 (U+00D7, U+00F7); "" otherwise.
+// "×" or "÷" for a two-term kind (U+00D7, U+00F7); "" otherwise.
 QString operator_for_kind(int kind);
-// The second term is a whole number: kinds 12, 13, 16 and 17.
+// The second term is a whole number.
 bool whole_number_second_term(int kind);
-// The first term is a mixed number: kinds 13, 15, 17 and 19.
+// The first term is a mixed number.
 bool mixed_first_term(int kind);
-// The second term is a mixed number: kinds 15 and 19.
+// The second term is a mixed number.
 bool mixed_second_term(int kind);
-// Division kinds: 16..19.
+// A two-term division kind.
 bool division_kind(int kind);
-// The topic title of a kind, for reports ("1.分数のかけ算（真分数×整数）").
+// A three-term kind that uses only × and ÷.
+bool products_only_kind(int kind);
+// The topic title of a kind, for reports, as the menu lists it.
 QString kind_title(int kind);
 
 enum class LoadStatus { Ok, Missing, Unreadable };

@@ -2,6 +2,7 @@
 
 #include "shell/numtext.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,18 +21,20 @@ std::vector<SizeClass> thousands(const QString (&hints)[6]) {
 }
 
 const Generator* generator_for(int bangou) {
-    switch (bangou) {
-    case 11:
+    const Topic* t = topic_at(bangou);
+    switch (t != nullptr ? t->unit : MetricUnit::None) {
+    case MetricUnit::Length:
         return &length_generator();
-    case 12:
+    case MetricUnit::Weight:
         return &weight_generator();
-    case 13:
+    case MetricUnit::Area:
         return &area_generator();
-    case 14:
+    case MetricUnit::Volume:
         return &volume_generator();
-    default:
-        return nullptr;
+    case MetricUnit::None:
+        break;
     }
+    return nullptr;
 }
 
 const SizeClass* size_class(const UnitPair& pair, int keta) {

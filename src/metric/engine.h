@@ -94,7 +94,8 @@ const Generator& volume_generator(); // mondaikasa
 // 100..999, 1000..9999, (1..9) x 10 and (1..9) x 100.
 std::vector<SizeClass> thousands(const QString (&hints)[6]);
 
-// The generator of a topic index of the menu (11..14); nullptr for any other.
+// The generator of a topic index of the menu (`bangou`), as the topic table
+// names its unit; nullptr for a topic without one.
 const Generator* generator_for(int bangou);
 
 // Draws one problem: reseeds, draws kumi and keta in the table's order, then

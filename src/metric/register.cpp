@@ -14,8 +14,9 @@ void register_metric() {
     // the typed-answer drills and see their generator.
     cli::add_command(cli::Command{
         QStringLiteral("--sample"), QStringLiteral("--sample TOPIC [--count N] [--seed S]"),
-        QStringLiteral("11-15 番の問題を N 個 (10) 表示する / print N (10) problems of menu "
-                       "topic 11-15, tab-separated"),
+        QStringLiteral("%1 番の問題を N 個 (10) 表示する / print N (10) problems of menu "
+                       "topic %1, tab-separated")
+            .arg(metric::sampled_topics()),
         metric::run_sample});
 }
 

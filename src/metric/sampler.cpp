@@ -2,6 +2,7 @@
 
 #include "metric/engine.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 #include "typed/hi.h"
 
 #include <QDateTime>
@@ -9,13 +10,20 @@
 
 namespace m6::metric {
 
+QString sampled_topics() {
+    return QStringLiteral("%1-%2")
+        .arg(first_topic_of(TopicFamily::Ratio))
+        .arg(last_topic_of(TopicFamily::Metric));
+}
+
 namespace {
 constexpr int kDefaultCount = 10;
 constexpr int kMaxCount = 1000000;
 
 QString usage() {
     return QStringLiteral("使い方 / usage: mizumo6 --sample TOPIC [--count N] [--seed S]\n"
-                          "  TOPIC: 11-15 (メニューの番号 / as numbered in the menu)\n");
+                          "  TOPIC: %1 (メニューの番号 / as numbered in the menu)\n")
+        .arg(sampled_topics());
 }
 
 } // namespace
@@ -73,11 +81,14 @@ int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << usage();
         return 2;
     }
+    const Topic* row = topic_numbered(topic);
     const Generator* g = generator_for(topic - 1);
-    if (topic != 11 && g == nullptr) {
-        err << QStringLiteral("%1 番の問題は作れません (11 から 15 まで)。 / Topic %1 has no "
-                              "problem generator (11 to 15 have).\n")
-                   .arg(topic);
+    if (row == nullptr || (row->family != TopicFamily::Ratio && g == nullptr)) {
+        err << QStringLiteral("%1 番の問題は作れません (%2 から %3 まで)。 / Topic %1 has no "
+                              "problem generator (%2 to %3 have).\n")
+                   .arg(topic)
+                   .arg(first_topic_of(TopicFamily::Ratio))
+                   .arg(last_topic_of(TopicFamily::Metric));
         return 2;
     }
 

@@ -19,7 +19,7 @@ struct ChartSelection {
     enum Kind { Class, Learner, Topic };
     Kind kind = Class;
     QString learner; // Learner
-    int topic = 0;   // Topic: 1..16
+    int topic = 0;   // Topic: as numbered in the menu
 };
 
 struct ChartPoint {
@@ -43,7 +43,8 @@ struct ChartData {
 // For the whole class each line holds the day's mean score of its topic.
 ChartData chart_data(const Gathered& g, const ChartSelection& s);
 
-// The name of topic `n` (1..16) where room is short: "3.真分数×真分数".
+// The name of topic `n` (as numbered in the menu) where room is short: its
+// number, a full stop and its short title.
 QString topic_label(int n);
 
 // The colour and dash of line `i` of `n`, told apart on screen and in print:

@@ -4,6 +4,8 @@
 // and own books without a roster line), learners merged by name. Nothing is
 // ever written here.
 
+#include "shell/topics.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,7 +15,7 @@
 
 namespace m6::overview {
 
-inline constexpr int kTopics = 16;
+inline constexpr int kTopics = kTopicCount;
 
 // The row of the shared book, whose records belong to no one learner.
 inline const QString kEveryone = QStringLiteral("みんなで学習");
@@ -32,7 +34,7 @@ bool date_before(const RecordDate& a, const RecordDate& b);
 // The score field ("70点") as a number; nullopt when it holds none.
 std::optional<int> parse_score(const QString& field);
 
-// The topic of a record's topic field, 1..16 as numbered in the menu, or 0
+// The topic of a record's topic field, as numbered in the menu, or 0
 // when it is none of the menu's titles. A title is matched whole; a text
 // that only begins with the number and a full stop ("3.…") is taken by that
 // number, so a title worded otherwise by another version still counts.
@@ -41,7 +43,7 @@ int topic_number(const QString& field);
 struct Entry {
     QString learner; // the book's learner; kEveryone for the shared book
     RecordDate date;
-    int topic = 0;      // 1..16, 0 when unknown
+    int topic = 0;      // as numbered in the menu, 0 when unknown
     QString topicTitle; // the topic field as written
     std::optional<int> score;
     QString source; // the book's path

@@ -1,5 +1,7 @@
 #include "shell/cli.h"
 
+#include "shell/topics.h"
+
 #include <QTextStream>
 #include <QVector>
 
@@ -57,14 +59,15 @@ ParseResult parse(const QStringList& args) {
             o.where = true;
         } else if (a == QLatin1String("--topic")) {
             if (!value(v))
-                return fail(QStringLiteral("--topic には 1 から 16 の番号が必要です。 / --topic "
-                                           "needs a number from 1 to 16."));
+                return fail(QStringLiteral("--topic には 1 から %1 の番号が必要です。 / --topic "
+                                           "needs a number from 1 to %1.")
+                                .arg(topic_count()));
             bool ok = false;
             const int n = v.toInt(&ok);
-            if (!ok || n < 1 || n > 16)
+            if (!ok || topic_numbered(n) == nullptr)
                 return fail(
-                    QStringLiteral("--topic は 1 から 16 です: %1 / --topic must be 1 to 16: %1")
-                        .arg(v));
+                    QStringLiteral("--topic は 1 から %2 です: %1 / --topic must be 1 to %2: %1")
+                        .arg(v, QString::number(topic_count())));
             o.topic = n;
         } else if (a == QLatin1String("--seed")) {
             if (!value(v))
@@ -108,8 +111,10 @@ QString help_text() {
       << "使い方 / Usage: mizumo6 [OPTION]... [COMMAND [ARG]...]\n"
       << "オプションはコマンドの前にも後にも書けます。 / Options may stand before or after a "
          "command.\n\n"
-      << "  --topic N       メニューの N 番 (1-16) からすぐに始める / start straight in menu topic "
-         "N (1-16)\n"
+      << QStringLiteral(
+             "  --topic N       メニューの N 番 (1-%1) からすぐに始める / start straight "
+             "in menu topic N (1-%1)\n")
+             .arg(topic_count())
       << "  --seed S        同じ S なら同じ問題が同じ順に出る / the same S gives the same "
          "problems in the same order\n"
       << "  --data-dir DIR  成績と学習者のファイルを置くフォルダ / folder for the results and "

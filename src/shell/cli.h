@@ -36,7 +36,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool where = false;       // print the resource and data folders
-    std::optional<int> topic; // 1..16, as numbered in the menu
+    std::optional<int> topic; // as numbered in the menu (topics.h)
     std::optional<quint64> seed;
     QString dataDir;
     const Command* command = nullptr;

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace m6 {
 
-// Starts menu topic `number` (1..16, as numbered in the menu) exactly as if it
+// Starts menu topic `number` (as numbered in the menu, see topics.h) exactly as if it
 // had been chosen on the menu and started. Falls back to the menu when the
 // topic's screen is not there. Returns the window shown.
 QWidget* start_numbered_topic(int number);

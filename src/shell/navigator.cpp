@@ -2,6 +2,7 @@
 
 #include "shell/pass.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 
 #include <QWidget>
 
@@ -58,7 +59,7 @@ QString Navigator::topicScreen(int index) const {
 
 void Navigator::clear() {
     factories_.clear();
-    topics_ = QVector<QString>(16);
+    topics_ = QVector<QString>(topic_count());
 }
 
 QWidget* start_topic() {
@@ -66,8 +67,8 @@ QWidget* start_topic() {
     QWidget* w = Navigator::instance().show(Navigator::instance().topicScreen(index));
     // The fraction drills read the kind only when their opening timer fires,
     // so it is set after the screen has been shown.
-    if (index >= 0 && index <= 9)
-        PASS::syurui = static_cast<qint16>(index + 12);
+    if (const Topic* t = topic_at(index); t != nullptr && t->kind != 0)
+        PASS::syurui = static_cast<qint16>(t->kind);
     return w;
 }
 

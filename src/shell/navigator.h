@@ -2,6 +2,8 @@
 // Screens are made on demand from factories registered at start-up. A screen
 // that leads to another asks the navigator to show it, then closes itself.
 
+#include "shell/topics.h"
+
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -30,7 +32,7 @@ public:
     // test need not block). Returns the window, already closed, or nullptr.
     void exec(const QString& name);
 
-    // Topic index (0..15, as in the menu list) -> screen name.
+    // Topic index (as in the menu list, see topics.h) -> screen name.
     void setTopicScreen(int index, const QString& name);
     QString topicScreen(int index) const;
 
@@ -39,12 +41,13 @@ public:
 
 private:
     QHash<QString, ScreenFactory> factories_;
-    QVector<QString> topics_ = QVector<QString>(16);
+    QVector<QString> topics_ = QVector<QString>(topic_count());
 };
 
 // Starts the topic `PASS::bangou` exactly as the menu's start button and the
-// score screen's repeat do: shows its screen, then, for the fraction topics
-// (indexes 0..9), sets `PASS::syurui` = index + 12. Returns the screen shown.
+// score screen's repeat do: shows its screen, then, for a topic with a
+// problem-set kind (the fraction topics), sets `PASS::syurui` to that kind.
+// Returns the screen shown.
 QWidget* start_topic();
 
 } // namespace m6

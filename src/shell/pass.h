@@ -9,7 +9,7 @@
 namespace PASS {
 
 // In declaration order; every one starts at 0, false or "".
-inline qint16 syurui = 0;          // problem-set kind of a fraction drill (12..21)
+inline qint16 syurui = 0;          // problem-set kind of a fraction drill (topics.h)
 inline bool kaisi = false;         // a drill started from the menu is to be stored
 inline qint16 seikaisu = 0;        // counted right answers in the current drill
 inline bool seiseki_siyou = false; // the results book is in use
@@ -18,7 +18,7 @@ inline qint16 kaisu = 0;           // records in the loaded results book
 inline QString namae;              // current learner; "" is everyone together
 inline bool oto = false;           // sound cues are on
 inline qint16 tani = 0;            // area-unit pair of the explorer, 1..9
-inline qint16 bangou = 0;          // topic index in the menu, 0..15
+inline qint16 bangou = 0;          // topic index in the menu (topics.h)
 inline bool kojin = false;         // a personal results file is in use
 
 // Shows the topic menu. The folders, fonts and settings are set up by main()

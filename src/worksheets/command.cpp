@@ -14,10 +14,11 @@ namespace {
 
 QString usage() {
     return QStringLiteral(
-        "使い方 / usage: mizumo6 --worksheet TOPIC [--count N] [--copies C] [--seed S] "
-        "[--no-key] --out FILE.pdf\n"
-        "  TOPIC: 1-15 (メニューの番号 / as numbered in the menu)\n"
-        "  N: 1-30 (20), C: 1-200 (1)\n");
+               "使い方 / usage: mizumo6 --worksheet TOPIC [--count N] [--copies C] [--seed S] "
+               "[--no-key] --out FILE.pdf\n"
+               "  TOPIC: %1 (メニューの番号 / as numbered in the menu)\n"
+               "  N: 1-30 (20), C: 1-200 (1)\n")
+        .arg(printable_topics());
 }
 
 struct Bounds {
@@ -95,9 +96,7 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 2;
     }
     if (!printable_topic(r.topic)) {
-        err << QStringLiteral("%1 番はプリントにできません (1 から 15 まで)。 / Topic %1 cannot be "
-                              "printed (1 to 15 can).\n")
-                   .arg(r.topic);
+        err << not_printable(r.topic) << '\n';
         return 2;
     }
     // A seed given to the whole run (--seed before the command) serves too,

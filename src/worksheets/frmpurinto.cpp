@@ -1,7 +1,7 @@
 #include "worksheets/frmpurinto.h"
 
-#include "shell/frmhyosi.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 #include "shell/wholefile.h"
 #include "worksheets/layout.h"
 
@@ -67,9 +67,9 @@ Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
     cmbtopic_ = new QComboBox(this);
     cmbtopic_->setObjectName(QStringLiteral("cmbtopic"));
     cmbtopic_->setAccessibleName(QStringLiteral("もんだい"));
-    for (int topic = 1; topic <= 16; ++topic)
-        if (worksheets::printable_topic(topic))
-            cmbtopic_->addItem(topic_titles().value(topic - 1), topic);
+    for (const Topic& t : topics())
+        if (worksheets::printable_topic(t.number))
+            cmbtopic_->addItem(t.title, t.number);
 
     cmbkazu_ = new QComboBox(this);
     cmbkazu_->setObjectName(QStringLiteral("cmbkazu"));

@@ -5,6 +5,7 @@
 #include "shell/screens.h"
 #include "worksheets/command.h"
 #include "worksheets/frmpurinto.h"
+#include "worksheets/sheet.h"
 
 namespace m6 {
 
@@ -13,8 +14,9 @@ void register_worksheets() {
     cli::Command c{QStringLiteral("--worksheet"),
                    QStringLiteral("--worksheet TOPIC [--count N] [--copies C] [--seed S] "
                                   "[--no-key] --out FILE.pdf"),
-                   QStringLiteral("1-15 番のプリント (PDF) を作る、こたえつき / write printable "
-                                  "worksheets of menu topic 1-15 with answer keys as a PDF"),
+                   QStringLiteral("%1 番のプリント (PDF) を作る、こたえつき / write printable "
+                                  "worksheets of menu topic %1 with answer keys as a PDF")
+                       .arg(worksheets::printable_topics()),
                    worksheets::run_worksheet};
     c.needsGui = true;
     cli::add_command(std::move(c));

@@ -2,9 +2,9 @@
 
 #include "fractions/hints.h"
 #include "fractions/problemset.h"
-#include "shell/frmhyosi.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 #include "typed/hi.h"
 
 namespace m6::worksheets {
@@ -12,7 +12,8 @@ namespace m6::worksheets {
 namespace {
 
 int kind_of(int topic) {
-    return topic + 11; // the menu sets syurui = index + 12
+    const Topic* t = topic_numbered(topic);
+    return t != nullptr ? t->kind : 0;
 }
 
 Item two_term_item(int kind, const fractions::Fields& f, int line) {
@@ -111,15 +112,34 @@ void draw_generated(const Request& r, Family family, QVector<Sheet>& sheets) {
 } // namespace
 
 std::optional<Family> family_of(int topic) {
-    if (topic >= 1 && topic <= 8)
+    const Topic* t = topic_numbered(topic);
+    if (t == nullptr)
+        return std::nullopt;
+    switch (t->family) {
+    case TopicFamily::Fraction:
         return Family::Fraction;
-    if (topic == 9 || topic == 10)
+    case TopicFamily::ThreeTerm:
         return Family::ThreeTerm;
-    if (topic == 11)
+    case TopicFamily::Ratio:
         return Family::Ratio;
-    if (topic >= 12 && topic <= 15)
+    case TopicFamily::Metric:
         return Family::Metric;
+    case TopicFamily::AreaUnits:
+        break;
+    }
     return std::nullopt;
+}
+
+QString not_printable(int topic) {
+    return QStringLiteral("%1 番はプリントにできません (%2 から %3 まで)。 / Topic %1 cannot be "
+                          "printed (%2 to %3 can).")
+        .arg(topic)
+        .arg(first_topic_with_problems())
+        .arg(last_topic_with_problems());
+}
+
+QString printable_topics() {
+    return QStringLiteral("%1-%2").arg(first_topic_with_problems()).arg(last_topic_with_problems());
 }
 
 bool printable_topic(int topic) {
@@ -133,10 +153,7 @@ quint64 new_seed() {
 BuildResult build(const Request& request) {
     const std::optional<Family> family = family_of(request.topic);
     if (!family)
-        return BuildResult{std::nullopt,
-                           QStringLiteral("%1 番はプリントにできません (1 から 15 まで)。 / Topic "
-                                          "%1 cannot be printed (1 to 15 can).")
-                               .arg(request.topic)};
+        return BuildResult{std::nullopt, not_printable(request.topic)};
     Worksheets w;
     w.request = request;
     w.family = *family;

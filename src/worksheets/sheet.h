@@ -62,7 +62,7 @@ struct Sheet {
 };
 
 struct Request {
-    int topic = 1; // 1..15, as numbered in the menu
+    int topic = 1; // as numbered in the menu, a printable one
     int count = kDefaultCount;
     int copies = 1;
     bool key = true;
@@ -76,11 +76,15 @@ struct Worksheets {
     QVector<Sheet> sheets;
 };
 
-// The family of a menu topic; nullopt for a topic without problems (16) or
-// a number outside the menu.
+// The family of a menu topic; nullopt for a topic without problems (the
+// area-unit visualiser) or a number outside the menu.
 std::optional<Family> family_of(int topic);
-// Topics that can be printed, as numbered in the menu: 1..15.
+// Topics that can be printed, as numbered in the menu: those with problems.
 bool printable_topic(int topic);
+// The range of printable topics, "first-last"; the message for a topic
+// outside it (Japanese / English).
+QString printable_topics();
+QString not_printable(int topic);
 
 struct BuildResult {
     std::optional<Worksheets> sheets;

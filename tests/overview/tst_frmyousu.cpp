@@ -9,7 +9,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
-#include "shell/wiring.h"
+#include "app/wiring.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"

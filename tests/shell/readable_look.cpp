@@ -13,7 +13,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
-#include "shell/wiring.h"
+#include "app/wiring.h"
 #include "typed/frmhi.h"
 
 #include <QAction>

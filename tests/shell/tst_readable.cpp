@@ -14,7 +14,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
-#include "shell/wiring.h"
+#include "app/wiring.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"

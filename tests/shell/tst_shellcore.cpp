@@ -5,8 +5,10 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/picture.h"
+#include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/topics.h"
 #include "shell/wholefile.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -412,6 +414,61 @@ private slots:
         QTRY_VERIFY(keptRan);
         QVERIFY(!goneRan);
         delete kept;
+    }
+
+    // Every row as the menu numbers it: the screen that serves it, the
+    // problem-set kind the drill reads and the file of that kind.
+    void topicTable_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        const QStringList twoTerm = {"mon17", "mon22", "mon13", "mon14",
+                                     "mon18", "mon23", "mon15", "mon16"};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("topic %d", i + 1)
+                << i + 1 << m6::screens::frmbunsu << 12 + i << twoTerm.at(i);
+        QTest::newRow("topic 9") << 9 << m6::screens::frmbunsu2 << 20 << "mon24";
+        QTest::newRow("topic 10") << 10 << m6::screens::frmbunsu2 << 21 << "mon21";
+        QTest::newRow("topic 11") << 11 << m6::screens::frmhi << 0 << "";
+        for (int n = 12; n <= 15; ++n)
+            QTest::addRow("topic %d", n) << n << m6::screens::frmmetoru << 0 << "";
+        QTest::newRow("topic 16") << 16 << m6::screens::frmhajime << 0 << "";
+    }
+    void topicTable() {
+        QFETCH(int, number);
+        QFETCH(QString, screen);
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QCOMPARE(m6::topic_count(), 16);
+        const m6::Topic* t = m6::topic_numbered(number);
+        QVERIFY(t != nullptr);
+        QCOMPARE(t->index(), number - 1);
+        QCOMPARE(m6::topic_at(number - 1), t);
+        QVERIFY(t->title.startsWith(QString::number(number) + "."));
+        QCOMPARE(m6::topic_titles().at(number - 1), t->title);
+        QVERIFY(!t->shortTitle.isEmpty());
+        QCOMPARE(t->screen, screen);
+        QCOMPARE(t->kind, kind);
+        QCOMPARE(t->problemFile, file);
+        QCOMPARE(t->hasProblems(), number != 16);
+        if (kind != 0) {
+            QCOMPARE(m6::topic_of_kind(kind), t);
+            QCOMPARE(m6::topic_of_problem_file("data/" + file), t);
+        }
+    }
+    void topicTableOutside() {
+        QVERIFY(m6::topic_numbered(0) == nullptr);
+        QVERIFY(m6::topic_numbered(17) == nullptr);
+        QVERIFY(m6::topic_at(-1) == nullptr);
+        QVERIFY(m6::topic_of_kind(0) == nullptr);
+        QVERIFY(m6::topic_of_kind(22) == nullptr);
+        QVERIFY(m6::topic_of_problem_file("") == nullptr);
+        QVERIFY(m6::topic_of_problem_file("mon17.txt") == nullptr);
+        QCOMPARE(m6::first_kind(), 12);
+        QCOMPARE(m6::last_kind(), 21);
+        QCOMPARE(m6::first_topic_with_problems(), 1);
+        QCOMPARE(m6::last_topic_with_problems(), 15);
     }
 
     void startTopicSetsSyuruiAfterShowing() {

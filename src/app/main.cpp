@@ -6,7 +6,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
-#include "shell/wiring.h"
+#include "app/wiring.h"
 
 #include <QApplication>
 #include <QGuiApplication>

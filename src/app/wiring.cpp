@@ -2,11 +2,12 @@
 // and the console commands. Kept out of main() so the tests that walk whole
 // journeys through the program wire it the same way.
 
-#include "shell/wiring.h"
+#include "app/wiring.h"
 
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 
 #include "areas/register.h"
 #include "fractions/register.h"
@@ -23,15 +24,9 @@ namespace m6 {
 void wire_program() {
     Navigator& nav = Navigator::instance();
     nav.add(screens::frmhyosi, [] { return new Frmhyosi; });
-    // Topic index -> the screen that serves it, as the menu lists them.
-    for (int i = 0; i <= 7; ++i)
-        nav.setTopicScreen(i, screens::frmbunsu);
-    nav.setTopicScreen(8, screens::frmbunsu2);
-    nav.setTopicScreen(9, screens::frmbunsu2);
-    nav.setTopicScreen(10, screens::frmhi);
-    for (int i = 11; i <= 14; ++i)
-        nav.setTopicScreen(i, screens::frmmetoru);
-    nav.setTopicScreen(15, screens::frmhajime);
+    // Topic index -> the screen that serves it, from the topic table.
+    for (const Topic& t : topics())
+        nav.setTopicScreen(t.index(), t.screen);
     register_notebook();
     register_fractions();
     register_typed();
