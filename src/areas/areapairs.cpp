@@ -1,7 +1,7 @@
 #include "areas/areapairs.h"
 
-#include "shell/layout.h"
 #include "shell/numtext.h"
+#include "shell/rounding.h"
 #include "shell/screens.h"
 
 #include <QImage>

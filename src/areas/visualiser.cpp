@@ -106,8 +106,6 @@ AreaVisualiser::AreaVisualiser(Grid grid, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, true);
     colour(this, traits_.colour);
 
-    saidai_ = pair_->saidai;
-
     picmain_ = new DrawBox(Qt::white, true, this);
     picmain_->setObjectName(QStringLiteral("picmain"));
     picyoko_ = new DrawBox(traits_.colour, false, this);

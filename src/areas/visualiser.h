@@ -23,7 +23,6 @@ public:
     ~AreaVisualiser() override;
 
     const Pair& pairShown() const { return *pair_; }
-    qint16 saidai() const { return saidai_; }
     qint16 tate_masu() const { return tate_masu_; }
     qint32 yoko_masu() const { return yoko_masu_; }
 
@@ -43,7 +42,6 @@ private:
     Grid grid_;
     const GridTraits& traits_;
     const Pair* pair_;
-    qint16 saidai_ = 0;
     qint16 tate_masu_ = 0;
     qint32 yoko_masu_ = 0;
 

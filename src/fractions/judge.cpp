@@ -1,7 +1,7 @@
 #include "fractions/judge.h"
 
-#include "shell/layout.h"
 #include "shell/numtext.h"
+#include "shell/rounding.h"
 
 namespace m6::fractions {
 

@@ -1,7 +1,7 @@
 #include "fractions/problemset.h"
 
+#include "shell/coreseams.h"
 #include "shell/cp932.h"
-#include "shell/seams.h"
 #include "shell/topics.h"
 #include "shell/wholefile.h"
 
@@ -153,7 +153,7 @@ Order shuffle_order() {
     Order order{};
     for (int i = 0; i < kPoolSize; ++i)
         order[static_cast<std::size_t>(i)] = static_cast<qint16>(i);
-    seams().randomizeProblems();
+    core_seams().randomizeProblems();
     for (int i = kPoolSize - 1; i >= 1; --i) {
         // j in 0..i-1, never i itself: every entry leaves its place.
         const int j = problem_below(i);

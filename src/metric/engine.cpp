@@ -1,7 +1,7 @@
 #include "metric/engine.h"
 
+#include "shell/coreseams.h"
 #include "shell/numtext.h"
-#include "shell/seams.h"
 #include "shell/topics.h"
 
 #include <algorithm>
@@ -134,7 +134,7 @@ Problem make_problem(const Generator& g, int kumi, int keta, long long n) {
 }
 
 Problem generate(const Generator& g) {
-    seams().randomizeProblems();
+    core_seams().randomizeProblems();
     int kumi = 0;
     int keta = 0;
     if (g.kumiFirst) {

@@ -1,7 +1,7 @@
 #include "metric/sampler.h"
 
 #include "metric/engine.h"
-#include "shell/seams.h"
+#include "shell/coreseams.h"
 #include "shell/topics.h"
 #include "typed/hi.h"
 
@@ -95,9 +95,9 @@ int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
     // Each problem reseeds from the clock, which would repeat one problem for
     // as long as the clock stands still; a sample is drawn from one seed.
     if (seed)
-        seams().setSeed(seed);
-    else if (!seams().hasFixedSeed()) // --seed before the command seeded it already
-        seams().setSeed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+        core_seams().setSeed(seed);
+    else if (!core_seams().hasFixedSeed()) // --seed before the command seeded it already
+        core_seams().setSeed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
 
     const QChar tab(u'\t');
     for (int i = 0; i < count; ++i) {

@@ -243,8 +243,8 @@ bool Frmyousu::writeFile(const QString& title, const QString& suggested, const Q
             title, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
-    const QByteArray data = bytes();
-    if (data.isEmpty() || write_whole_file(path, data) != WholeFileError::None) {
+    const QByteArray content = bytes();
+    if (content.isEmpty() || write_whole_file(path, content) != WholeFileError::None) {
         seams().message(this,
                         QStringLiteral("書き出すことができませんでした。\r") +
                             QDir::toNativeSeparators(path),

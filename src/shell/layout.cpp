@@ -6,21 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace m6 {
-
-qint16 cint16(double value) {
-    if (std::isnan(value))
-        return 0;
-    // nearbyint follows the default rounding mode: to nearest, ties to even.
-    const double r = std::nearbyint(value);
-    if (r >= std::numeric_limits<qint16>::max())
-        return std::numeric_limits<qint16>::max();
-    if (r <= std::numeric_limits<qint16>::min())
-        return std::numeric_limits<qint16>::min();
-    return static_cast<qint16>(r);
-}
 
 void set_cont(QWidget* cont, int co_width, int co_height, int co_left, int co_top) {
     cont->resize(co_width, co_height);

@@ -3,6 +3,8 @@
 // from design values on a fixed grid times a scale factor `bairitu`; small
 // dialogs keep a fixed size and are centred.
 
+#include "shell/rounding.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -11,10 +13,6 @@
 class QWidget;
 
 namespace m6 {
-
-// Converts to a signed 16-bit integer, a half going to the even neighbour
-// (2.5 -> 2, 3.5 -> 4). Values beyond the range are held at its ends.
-qint16 cint16(double value);
 
 // Sets, in this order, the control's width, height, left and top, in the
 // pixels of its container.

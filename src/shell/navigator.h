@@ -29,7 +29,8 @@ public:
     // Loads and shows the screen as an ordinary, non-modal window.
     QWidget* show(const QString& name);
     // Loads the screen and runs it as a modal window (through the seams, so a
-    // test need not block). Returns the window, already closed, or nullptr.
+    // test need not block); returns when it has closed. Does nothing when no
+    // such screen is registered.
     void exec(const QString& name);
 
     // Topic index (as in the menu list, see topics.h) -> screen name.

@@ -1,7 +1,6 @@
 #include "shell/paths.h"
 
 #include "shell/datalock.h"
-#include "shell/seams.h"
 #include "shell/wholefile.h"
 
 #include <QCoreApplication>
@@ -58,18 +57,6 @@ bool create_initial_files(const QString& dir) {
         }
     }
     return ok;
-}
-
-bool report_unwritable_data_dir() {
-    if (dataWritable_)
-        return false;
-    seams().message(nullptr,
-                    QStringLiteral("成績を書きこむフォルダに書きこめません。\r"
-                                   "練習はできますが、成績はのこりません。\r"
-                                   "先生に知らせてください。\r") +
-                        QDir::toNativeSeparators(dataDir_),
-                    QStringLiteral("ミズモ　６年"), MsgButtons::Ok, MsgIcon::Warning);
-    return true;
 }
 
 QString locate_data_dir(const QString& dataDirOption) {

@@ -16,8 +16,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <cmath>
-
 namespace m6 {
 
 namespace {
@@ -26,27 +24,15 @@ Seams& defaultSeams() {
     static Seams s;
     return s;
 }
+// Registered before main() runs, so that a draw made through the core seams
+// before any screen asked for its seams still comes from the one default.
+const bool defaultRegistered = [] {
+    setDefaultCoreSeams(&defaultSeams());
+    return true;
+}();
 } // namespace
 
-namespace {
-// The problems' stream is seeded apart from the other draws' so the two
-// sequences do not repeat each other.
-quint64 problemSeed(quint64 seed) {
-    return seed ^ 0x9E3779B97F4A7C15ULL;
-}
-quint64 clockSeed() {
-    return static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
-}
-double fraction(std::mt19937_64& engine) {
-    // 53 random bits, so the result is never 1.
-    return std::ldexp(static_cast<double>(engine() >> 11), -53);
-}
-} // namespace
-
-Seams::Seams() {
-    engine_.seed(clockSeed());
-    problemEngine_.seed(problemSeed(clockSeed()));
-}
+Seams::Seams() = default;
 
 Seams::~Seams() = default;
 
@@ -94,37 +80,6 @@ void Seams::pause(int ms, QObject* context, std::function<void()> then) {
 
 void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {
     QTimer::singleShot(ms, context, std::move(fn));
-}
-
-double Seams::rnd() {
-    return fraction(engine_);
-}
-
-void Seams::randomize() {
-    if (!fixedSeed_)
-        engine_.seed(clockSeed());
-}
-
-double Seams::problemRnd() {
-    return fraction(problemEngine_);
-}
-
-void Seams::randomizeProblems() {
-    if (!fixedSeed_)
-        problemEngine_.seed(problemSeed(clockSeed()));
-}
-
-void Seams::setSeed(std::optional<quint64> seed) {
-    fixedSeed_ = seed.has_value();
-    seed_ = seed;
-    if (seed) {
-        engine_.seed(*seed);
-        problemEngine_.seed(problemSeed(*seed));
-    }
-}
-
-QDateTime Seams::now() {
-    return QDateTime::currentDateTime();
 }
 
 namespace {
@@ -222,14 +177,7 @@ Seams& seams() {
 
 void setSeams(Seams* s) {
     current = s;
-}
-
-int random_below(int n) {
-    return static_cast<int>(n * seams().rnd());
-}
-
-int problem_below(int n) {
-    return static_cast<int>(n * seams().problemRnd());
+    setCoreSeams(s);
 }
 
 } // namespace m6

@@ -1,16 +1,16 @@
 #pragma once
 // Everything a screen does that blocks, waits or depends on the world outside
-// (modal messages, pauses, timers, sound, the random source, the clock, the
-// end of the program) goes through this one object, so a test can answer a
-// message box, fix a random draw and skip a pause without waiting.
+// (modal messages, pauses, timers, sound, the end of the program, and from
+// the core seams the random source and the clock) goes through this one
+// object, so a test can answer a message box, fix a random draw and skip a
+// pause without waiting.
 
-#include <QDateTime>
+#include "shell/coreseams.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <random>
 
 class QObject;
 class QWidget;
@@ -23,10 +23,10 @@ enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgResult { Ok, Yes, No };
 
-class Seams {
+class Seams : public CoreSeams {
 public:
     Seams();
-    virtual ~Seams();
+    ~Seams() override;
 
     // A modal message box. Lines of `text` are joined by a carriage return
     // (character 13), as the program writes them; they are shown as lines.
@@ -38,16 +38,6 @@ public:
     virtual void pause(int ms, QObject* context, std::function<void()> then);
     // Calls `fn` once after `ms` milliseconds unless `context` is gone by then.
     virtual void singleShot(int ms, QObject* context, std::function<void()> fn);
-    // A uniform fraction in [0, 1).
-    virtual double rnd();
-    // Reseeds the random source from the clock; does nothing under a fixed seed.
-    virtual void randomize();
-    // The problems draw from a stream of their own, so that one seed gives the
-    // same problems whatever else is drawn between them (the praise of a
-    // right answer): a class given one seed gets one set of problems.
-    virtual double problemRnd();
-    virtual void randomizeProblems();
-    virtual QDateTime now();
     // Starts a wave file and returns at once; a new cue replaces a playing one.
     virtual void playSound(const QString& path);
     virtual void beep();
@@ -62,29 +52,14 @@ public:
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter);
 
-    // A fixed seed makes every random draw of the run reproducible; the
-    // problems' stream is seeded from it too.
-    void setSeed(std::optional<quint64> seed);
-    bool hasFixedSeed() const { return fixedSeed_; }
-    // The fixed seed, so a teacher's printout can name it; nullopt otherwise.
-    std::optional<quint64> fixedSeed() const { return seed_; }
-
 private:
-    std::mt19937_64 engine_;
-    std::mt19937_64 problemEngine_;
-    bool fixedSeed_ = false;
-    std::optional<quint64> seed_;
     std::unique_ptr<SoundPlayer> player_;
     bool soundLoaded_ = false;
 };
 
 Seams& seams();
-// Installs `s` for the rest of the run (tests); nullptr restores the default.
+// Installs `s` for the rest of the run (tests), as the core seams too;
+// nullptr restores the default.
 void setSeams(Seams* s);
-
-// Random 0..n-1: the integer part of n times a uniform fraction.
-int random_below(int n);
-// The same from the problems' own stream.
-int problem_below(int n);
 
 } // namespace m6

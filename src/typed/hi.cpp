@@ -1,7 +1,7 @@
 #include "typed/hi.h"
 
+#include "shell/coreseams.h"
 #include "shell/numtext.h"
-#include "shell/seams.h"
 
 namespace m6::hi {
 
@@ -39,7 +39,7 @@ QString mondai_text(int kotae1, int kotae2, int k, int d) {
 }
 
 Problem mondai() {
-    seams().randomizeProblems();
+    core_seams().randomizeProblems();
     Problem p;
     p.kotae1 = 1 + problem_below(10);
     p.kotae2 = 1 + problem_below(10);

@@ -1,6 +1,6 @@
 #include "worksheets/command.h"
 
-#include "shell/seams.h"
+#include "shell/coreseams.h"
 #include "shell/wholefile.h"
 #include "worksheets/layout.h"
 #include "worksheets/sheet.h"
@@ -101,7 +101,7 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     // A seed given to the whole run (--seed before the command) serves too,
     // and is printed on the sheets like one given here.
-    r.seed = seed ? *seed : seams().fixedSeed().value_or(new_seed());
+    r.seed = seed ? *seed : core_seams().fixedSeed().value_or(new_seed());
 
     const BuildResult built = build(r);
     if (!built.sheets) {

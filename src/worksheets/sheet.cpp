@@ -2,8 +2,8 @@
 
 #include "fractions/hints.h"
 #include "fractions/problemset.h"
+#include "shell/coreseams.h"
 #include "shell/paths.h"
-#include "shell/seams.h"
 #include "shell/topics.h"
 #include "typed/hi.h"
 
@@ -147,7 +147,7 @@ bool printable_topic(int topic) {
 }
 
 quint64 new_seed() {
-    return static_cast<quint64>(seams().now().toMSecsSinceEpoch() % 1000000);
+    return static_cast<quint64>(core_seams().now().toMSecsSinceEpoch() % 1000000);
 }
 
 BuildResult build(const Request& request) {
@@ -162,8 +162,8 @@ BuildResult build(const Request& request) {
     for (int i = 0; i < request.copies; ++i)
         w.sheets[i].number = i + 1;
 
-    const bool wasFixed = seams().hasFixedSeed();
-    seams().setSeed(request.seed);
+    const bool wasFixed = core_seams().hasFixedSeed();
+    core_seams().setSeed(request.seed);
     std::optional<QString> error;
     if (*family == Family::Fraction || *family == Family::ThreeTerm)
         error = draw_from_set(request, *family, w.sheets);
@@ -171,7 +171,7 @@ BuildResult build(const Request& request) {
         draw_generated(request, *family, w.sheets);
     // A window that made sheets must not leave the drills on a fixed stream.
     if (!wasFixed)
-        seams().setSeed(std::nullopt);
+        core_seams().setSeed(std::nullopt);
     if (error)
         return BuildResult{std::nullopt, *error};
     return BuildResult{w, QString()};

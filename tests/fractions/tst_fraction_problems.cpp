@@ -1,5 +1,5 @@
 #include "fractions/problemset.h"
-#include "support/testseams.h"
+#include "support/testcoreseams.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,7 +160,7 @@ private slots:
     void shuffleFollowsTheDraws() {
         QFETCH(double, draw);
         QFETCH(QList<int>, expected);
-        m6test::ScopedSeams seams;
+        m6test::ScopedCoreSeams seams;
         for (int i = 0; i < 19; ++i)
             seams->draws.enqueue(draw);
         seams->draws.enqueue(0.5); // must be left for the next user
@@ -172,7 +172,7 @@ private slots:
     }
 
     void shuffleIsAlwaysOneCycle() {
-        m6test::ScopedSeams seams; // its generator continues from a fixed state
+        m6test::ScopedCoreSeams seams; // its generator continues from a fixed state
         for (int run = 0; run < 300; ++run) {
             const auto order = m6::fractions::shuffle_order();
             std::set<int> seen(order.begin(), order.end());

@@ -4,7 +4,7 @@
 
 #include "metric/engine.h"
 #include "shell/numtext.h"
-#include "support/testseams.h"
+#include "support/testcoreseams.h"
 
 #include <QTest>
 
@@ -728,7 +728,7 @@ private slots:
         QFETCH(QString, name);
         const Generator& g = byName(name);
         const auto& rows = expectedRows(name);
-        m6test::ScopedSeams s;
+        m6test::ScopedCoreSeams s;
         int problems = 0;
         for (int kumi = 0; kumi < g.kumiCount; ++kumi) {
             for (int keta = 0; keta < g.ketaCount; ++keta) {

@@ -3,8 +3,8 @@
 
 #include "metric/engine.h"
 #include "metric/sampler.h"
+#include "shell/coreseams.h"
 #include "shell/numtext.h"
-#include "shell/seams.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -31,7 +31,7 @@ Run sample(const QStringList& args) {
 class TstSampler : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { m6::seams().setSeed(std::nullopt); }
+    void cleanup() { m6::core_seams().setSeed(std::nullopt); }
 
     // Each line of a metric topic: kumi, keta, the problem caption, the unit
     // label, the answer, hint 1 and hint 2, all from the topic's tables.
@@ -104,7 +104,7 @@ private slots:
     void seedBeforeTheCommand() {
         // As `mizumo6 --seed 3 --sample 14`: the program seeds before the
         // command runs, and the command keeps that seed.
-        m6::seams().setSeed(3);
+        m6::core_seams().setSeed(3);
         const Run before = sample({"14", "--count", "50"});
         QCOMPARE(before.out, sample({"14", "--count", "50", "--seed", "3"}).out);
     }

@@ -5,8 +5,8 @@
 #include "results/kekkafile.h"
 #include "shell/cp932.h"
 
-#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -73,12 +73,12 @@ inline QByteArray bookBytes(const QList<m6::results::Record>& records) {
 
 // Types `text` into a widget one character at a time, as a keyboard (or an
 // input method) would; QTest's own key clicks take Latin-1 only.
-inline void typeText(QWidget* w, const QString& text) {
+inline void typeText(QObject* w, const QString& text) {
     for (QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
+        QCoreApplication::sendEvent(w, &release);
     }
 }
 

@@ -53,13 +53,7 @@ void TestSeams::fireTimers(int rounds) {
 }
 
 double TestSeams::rnd() {
-    if (!draws.isEmpty())
-        return draws.dequeue();
-    // xorshift64*: a fixed, repeatable sequence.
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    return static_cast<double>((state_ * 0x2545F4914F6CDD1DULL) >> 11) * 0x1.0p-53;
+    return take_draw(draws, state_);
 }
 
 void TestSeams::randomize() {

@@ -4,6 +4,7 @@
 // gives the fractions the test queued, and nothing ends the test process.
 
 #include "shell/seams.h"
+#include "support/testcoreseams.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 // The ratio problems: the reduction to the simplest form, the problem texts
 // and the judgement.
 
-#include "support/testseams.h"
+#include "support/testcoreseams.h"
 #include "typed/hi.h"
 
 #include <QSet>
@@ -49,7 +49,7 @@ private slots:
         QFETCH(int, kotae1);
         QFETCH(int, kotae2);
         QFETCH(QString, text);
-        m6test::ScopedSeams s;
+        m6test::ScopedCoreSeams s;
         s->draws.append(QList<double>{draw(a - 1, 10), draw(b - 1, 10), draw(k, 5), draw(d, 10)});
         const m6::hi::Problem p = m6::hi::mondai();
         QCOMPARE(p.kotae1, kotae1);
