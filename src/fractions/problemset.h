@@ -19,7 +19,6 @@ namespace m6::fractions {
 inline constexpr int kFieldCount = 11;
 inline constexpr int kMaxLines = 31;    // lines kept from a file
 inline constexpr int kPoolSize = 20;    // lines 1..20 are the problems
-inline constexpr int kDrillLength = 10; // problems in one drill
 
 using Fields = std::array<qint16, kFieldCount>;
 
