@@ -1,6 +1,7 @@
 #include "diagnosis/diagnosis.h"
 
 #include "shell/numtext.h"
+#include "shell/topics.h"
 
 #include <cmath>
 #include <limits>
@@ -427,11 +428,23 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
     return false;
 }
 
-QList<int> range(int from, int to) {
+// The menu numbers of the topics a method applies to, read from the topic
+// table so that a new or moved topic is diagnosed by what it drills.
+template <typename Pred> QList<int> topicsWhere(Pred pred) {
     QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r << i;
+    for (const Topic& t : m6::topics())
+        if (pred(t))
+            r << t.number;
     return r;
+}
+bool isFraction(const Topic& t) {
+    return t.family == TopicFamily::Fraction;
+}
+bool byFraction(const Topic& t) { // a fraction operand after the operator
+    return isFraction(t) && !t.wholeSecond;
+}
+bool isThreeTerm(const Topic& t) {
+    return t.family == TopicFamily::ThreeTerm;
 }
 
 } // namespace
@@ -440,55 +453,54 @@ const std::vector<Method>& methods() {
     static const std::vector<Method> table = {
         {QStringLiteral("no_flip"),
          QStringLiteral("÷分数は、わる数の分母と分子を入れかえてかけるよ。"),
-         {7, 8, 9, 10},
+         topicsWhere(
+             [](const Topic& t) { return (byFraction(t) && t.division()) || isThreeTerm(t); }),
          noFlip},
         {QStringLiteral("flipped_first"),
          QStringLiteral("入れかえるのは、÷のうしろの分数（わる数）だけだよ。"),
-         {7, 8},
-         flippedFirst},
+         topicsWhere([](const Topic& t) { return byFraction(t) && t.division(); }), flippedFirst},
         {QStringLiteral("whole_times_both"),
          QStringLiteral("整数をかけるときは、分子にだけかけるよ。"),
-         {1, 2},
+         topicsWhere(
+             [](const Topic& t) { return isFraction(t) && t.wholeSecond && !t.division(); }),
          wholeOnBothParts},
         {QStringLiteral("whole_divide_both"),
          QStringLiteral("整数でわるときは、分母にその整数をかけるよ。"),
-         {5, 6},
+         topicsWhere([](const Topic& t) { return isFraction(t) && t.wholeSecond && t.division(); }),
          wholeOnBothParts},
         {QStringLiteral("mixed_separately"),
          QStringLiteral("帯分数は、仮分数になおしてから計算しよう。"),
-         {2, 4, 6, 8},
+         topicsWhere([](const Topic& t) { return isFraction(t) && t.mixedFirst; }),
          mixedSeparately},
-        {QStringLiteral("left_to_right"),
-         QStringLiteral("×と÷は、＋と－より先に計算するよ。"),
-         {9, 10},
-         leftToRight},
+        {QStringLiteral("left_to_right"), QStringLiteral("×と÷は、＋と－より先に計算するよ。"),
+         topicsWhere(isThreeTerm), leftToRight},
         {QStringLiteral("inverse_operation"),
-         QStringLiteral("かけ算とわり算を、取りちがえていないかな。"), range(1, 10),
+         QStringLiteral("かけ算とわり算を、取りちがえていないかな。"),
+         topicsWhere([](const Topic& t) { return isFraction(t) || isThreeTerm(t); }),
          inverseOperation},
-        {QStringLiteral("ratio_not_greatest"),
-         QStringLiteral("%1 と %2 は、まだ %3 でわれるよ。"),
-         {11},
+        {QStringLiteral("ratio_not_greatest"), QStringLiteral("%1 と %2 は、まだ %3 でわれるよ。"),
+         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Ratio; }),
          notGreatestFactor},
         {QStringLiteral("ratio_one_term"),
          QStringLiteral("比をかんたんにするときは、両方の数を同じ数でわるよ。"),
-         {11},
-         oneTermOnly},
+         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Ratio; }), oneTermOnly},
         {QStringLiteral("metric_wrong_way_down"),
-         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなるよ。"), range(12, 15),
-         wrongWayDown},
+         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなるよ。"),
+         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), wrongWayDown},
         {QStringLiteral("metric_wrong_way_up"),
-         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなるよ。"), range(12, 15),
-         wrongWayUp},
+         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなるよ。"),
+         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), wrongWayUp},
         {QStringLiteral("area_length_factor"),
          QStringLiteral("広さは「たて×横」。長さの単位のかんけいを２回かけるよ。"),
-         {14},
+         topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Area; }),
          [](const Problem& p) { return lengthFactor(p, 2); }},
         {QStringLiteral("volume_length_factor"),
          QStringLiteral("かさは「たて×横×高さ」。長さの単位のかんけいを３回かけるよ。"),
-         {15},
+         topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Volume; }),
          [](const Problem& p) { return lengthFactor(p, 3); }},
         {QStringLiteral("metric_power_of_ten"),
-         QStringLiteral("小数点の位置が %1 けたずれているよ。"), range(12, 15), powerOfTen},
+         QStringLiteral("小数点の位置が %1 けたずれているよ。"),
+         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), powerOfTen},
     };
     return table;
 }
