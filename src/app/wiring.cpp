@@ -16,6 +16,7 @@
 #include "notebook/register.h"
 #include "overview/register.h"
 #include "results/register.h"
+#include "review/register.h"
 #include "typed/register.h"
 #include "worksheets/register.h"
 
@@ -36,6 +37,7 @@ void wire_program() {
     register_results();
     register_worksheets();
     register_overview();
+    register_review();
 }
 
 } // namespace m6

@@ -1,10 +1,38 @@
 #include "drill/session.h"
 
+#include "drill/plan.h"
+
 #include <algorithm>
 
 namespace m6::drill {
 
+namespace {
+std::vector<Listener*>& every_drill() {
+    static std::vector<Listener*> listeners;
+    return listeners;
+}
+Remarker& remarker() {
+    static Remarker r;
+    return r;
+}
+} // namespace
+
 Listener::~Listener() = default;
+
+void listen_to_every_drill(Listener* l) {
+    std::vector<Listener*>& all = every_drill();
+    if (l != nullptr && std::find(all.begin(), all.end(), l) == all.end())
+        all.push_back(l);
+}
+
+void stop_listening_to_every_drill(Listener* l) {
+    std::vector<Listener*>& all = every_drill();
+    all.erase(std::remove(all.begin(), all.end(), l), all.end());
+}
+
+void set_remarker(Remarker r) {
+    remarker() = std::move(r);
+}
 
 Session::Session(int topic) {
     reset(topic);
@@ -12,12 +40,28 @@ Session::Session(int topic) {
 
 void Session::reset(int topic) {
     topic_ = topic;
-    number_ = 0;
-    right_ = 0;
+    const Plan& plan = Plan::current();
+    given_ = plan.active();
+    length_ = given_ ? plan.size() : kLength;
+    number_ = given_ ? std::clamp(plan.number, 0, length_ - 1) : 0;
+    right_ = given_ ? plan.right : 0;
+    remark_.clear();
     begun_ = false;
     repeating_ = false;
     judging_ = false;
     finished_ = false;
+}
+
+QString Session::givenProblem() const {
+    return given_ ? Plan::current().at(number_).problem : QString();
+}
+
+int Session::dueTopic() const {
+    return given_ ? Plan::current().at(number_).topic : topic_;
+}
+
+bool Session::elsewhere() const {
+    return dueTopic() != topic_;
 }
 
 bool Session::judge(const QString& problem, const QStringList& answer, bool right) {
@@ -27,9 +71,13 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
     const bool scored = !repeating_;
     if (right && scored)
         ++right_;
+    if (given_)
+        Plan::current().right = right_;
     const Judged j{topic_, number_, problem, answer, right, scored};
-    // A copy: a listener may stop listening while it is told.
-    const std::vector<Listener*> told = listeners_;
+    remark_ = remarker() ? remarker()(j) : QString();
+    // Copies: a listener may stop listening while it is told.
+    std::vector<Listener*> told = listeners_;
+    told.insert(told.end(), every_drill().begin(), every_drill().end());
     for (Listener* l : told)
         l->judged(j);
     return true;
@@ -38,11 +86,14 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
 bool Session::next() {
     if (!judging_ || finished_)
         return !finished_;
-    if (number_ >= kLength - 1) {
+    remark_.clear();
+    if (number_ >= length_ - 1) {
         finished_ = true;
         return false;
     }
     ++number_;
+    if (given_)
+        Plan::current().number = number_;
     repeating_ = false;
     judging_ = false;
     return true;
@@ -51,6 +102,9 @@ bool Session::next() {
 bool Session::repeatPrevious() {
     if (!open() || repeating_ || number_ <= 0)
         return false;
+    if (given_ && Plan::current().at(number_ - 1).topic != topic_)
+        return false;
+    remark_.clear();
     --number_;
     repeating_ = true;
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace m6::drill {
@@ -29,18 +30,41 @@ public:
     virtual void judged(const Judged& j) = 0;
 };
 
+// Listeners that hear every drill, whichever screen holds it (the keeping of
+// missed problems); each is told after the drill's own listeners.
+void listen_to_every_drill(Listener* l);
+void stop_listening_to_every_drill(Listener* l);
+
+// Who puts a wrong answer into words for the pupil (a likely mistake): one
+// short line, or "" for nothing to say. Asked once for every judged problem.
+using Remarker = std::function<QString(const Judged& j)>;
+void set_remarker(Remarker remarker);
+
 class Session {
 public:
     static constexpr int kLength = 10;
 
     explicit Session(int topic = 0);
 
-    // A new drill: the first problem, nothing counted yet, not begun.
+    // A new drill: the first problem, nothing counted yet, not begun. While
+    // a plan of given problems is active (plan.h) the drill goes on where
+    // the plan stands instead.
     void reset(int topic);
     // The first problem is on view and may be answered.
     void begin() { begun_ = true; }
 
     int topic() const { return topic_; }
+    // Problems in the drill: ten, or as many as the plan gives.
+    int length() const { return length_; }
+    // The problem on view is given by the plan, not drawn by the screen.
+    bool given() const { return given_; }
+    // The given problem on view ("" when the screen draws its own).
+    QString givenProblem() const;
+    // The problem due belongs to another topic: its screen is to show it.
+    bool elsewhere() const;
+    int dueTopic() const;
+    // What was said about the last judged answer, until the next problem.
+    QString remark() const { return remark_; }
     bool begun() const { return begun_; }
     // Place of the problem on view in the drill, 0 for the first.
     int number() const { return number_; }
@@ -61,7 +85,8 @@ public:
     // false when that was the last problem.
     bool next();
     // Back to the problem before, for a try that does not count. False on
-    // the first problem, during a second try, or when the drill is not open.
+    // the first problem, during a second try, when the drill is not open, or
+    // when the problem before was another topic's.
     bool repeatPrevious();
 
     void addListener(Listener* l);
@@ -69,6 +94,9 @@ public:
 
 private:
     int topic_ = 0;
+    int length_ = kLength;
+    bool given_ = false;
+    QString remark_;
     int number_ = 0;
     int right_ = 0;
     bool begun_ = false;

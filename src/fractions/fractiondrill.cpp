@@ -215,6 +215,15 @@ FractionDrill::FractionDrill(QWidget* parent)
         m->setAlignment(Qt::AlignCenter);
         m->hide();
     }
+    // Beside the mark: a wrong answer that looks like a known mistake is
+    // told what the mistake probably was, until the next problem.
+    lblsindan_ = make_box_label(this, QStringLiteral("lblsindan"));
+    lblsindan_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblsindan_->setWordWrap(true);
+    lblsindan_->setMargin(4);
+    set_colours(lblsindan_, QColor(0, 0, 160), QColor(255, 255, 224));
+    lblsindan_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblsindan_->hide();
 
     lblhinto1_ = make_label(this, QStringLiteral("lblhinto1"),
                             QStringLiteral("→(shift)をおすと答えを書く場所がうごくよ。"));
@@ -415,6 +424,7 @@ void FractionDrill::set_form() {
     s.place(cmdtasikame_, 150, 50, 0, 200);
     s.place(lblmaru_, 300, 200, 250, 300);
     s.place(lblbatu_, 300, 200, 250, 300);
+    s.place(lblsindan_, 235, 120, 555, 330);
     s.place(lblhinto1_, 350, 40, 230, 500);
     s.place(lblhinto2_, 400, 40, 230, 540);
     s.place(pichajime_, 400, 100, 200, 250);
@@ -440,6 +450,7 @@ void FractionDrill::restack() {
     lblhinto2_->raise();
     lblmaru_->raise();
     lblbatu_->raise();
+    lblsindan_->raise();
     pichajime_->raise();
 }
 
@@ -468,6 +479,7 @@ void FractionDrill::set_font() {
     set_design_font(la2_[5], kPGothic, 9, true);
     set_design_font(lblmaru_, kGothic, 140, true);
     set_design_font(lblbatu_, kGothic, 160, true);
+    set_design_font(lblsindan_, kPGothic, 14, true);
     // The arrow keeps its size whatever the screen.
     cmdtugi_->setFont(design_font(kGothic, 12, true));
     set_own_fonts();
@@ -500,6 +512,9 @@ void FractionDrill::opening_timer() {
     if (!load_mondai())
         return;
     session_.begin();
+    // A given drill that came from another screen shows what it has scored.
+    if (session_.given() && session_.right() > 0)
+        count_right(true);
     render_tool_pictures();
     pictool_->show();
     pickeisan_->show();
@@ -541,10 +556,15 @@ bool FractionDrill::load_mondai() {
     return true;
 }
 
-void FractionDrill::show_mondai() {
+QString FractionDrill::current_line() const {
+    if (session_.given())
+        return session_.givenProblem();
     const int line = junban_[static_cast<std::size_t>(session_.number())];
-    const fractions::Fields f =
-        fractions::read_fields(mondai_gyou_[static_cast<std::size_t>(line)]);
+    return mondai_gyou_[static_cast<std::size_t>(line)];
+}
+
+void FractionDrill::show_mondai() {
+    const fractions::Fields f = fractions::read_fields(current_line());
     kotae_ = fractions::StoredAnswer{f[6], f[7], f[8]};
     show_fields(f);
     lblhinto1_->show();
@@ -667,6 +687,10 @@ void FractionDrill::cmdtasikame_Click() {
 void FractionDrill::after_pause() {
     clear_kotae();
     if (session_.next()) {
+        if (session_.elsewhere()) {
+            hand_over();
+            return;
+        }
         set_counter();
         show_mondai();
         if (pad_in_use()) {
@@ -682,9 +706,8 @@ void FractionDrill::check_kotae() {
     const std::array<QString, 3> given{lblkotae_[0]->text(), lblkotae_[1]->text(),
                                        lblkotae_[2]->text()};
     const fractions::Judgment j = fractions::judge_answer(given[0], given[1], given[2], kotae_);
-    const int line = junban_[static_cast<std::size_t>(session_.number())];
-    session_.judge(mondai_gyou_[static_cast<std::size_t>(line)],
-                   QStringList{given[0], given[1], given[2]}, j.right);
+    session_.judge(current_line(), QStringList{given[0], given[1], given[2]}, j.right);
+    show_remark();
     if (j.right) {
         seikai();
         return;
@@ -693,6 +716,13 @@ void FractionDrill::check_kotae() {
     if (j.message) {
         seams().message(this, j.message->text, j.message->title, MsgButtons::Ok, MsgIcon::None);
     }
+}
+
+void FractionDrill::show_remark() {
+    const QString remark = session_.remark();
+    lblsindan_->setText(remark);
+    lblsindan_->setAccessibleName(remark);
+    lblsindan_->setVisible(!remark.isEmpty());
 }
 
 void FractionDrill::seikai() {
@@ -721,7 +751,15 @@ void FractionDrill::clear_kotae() {
     }
     lblmaru_->hide();
     lblbatu_->hide();
+    lblsindan_->hide();
     kaku_basyo_ = 0;
+}
+
+void FractionDrill::hand_over() {
+    PASS::bangou = static_cast<qint16>(session_.dueTopic());
+    if (start_topic() == nullptr)
+        Navigator::instance().show(screens::frmhyosi);
+    close();
 }
 
 void FractionDrill::owari() {

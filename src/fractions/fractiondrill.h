@@ -122,6 +122,7 @@ protected:
     QPushButton* cmdtasikame_ = nullptr;
     QLabel* lblmaru_ = nullptr;
     QLabel* lblbatu_ = nullptr;
+    QLabel* lblsindan_ = nullptr; // what the wrong answer's mistake probably was
     QWidget* pichinto_ = nullptr;
     ClickLabel* imghinto2_ = nullptr;
     QLabel* lblhinto1_ = nullptr;
@@ -141,6 +142,11 @@ private:
     void opening_timer();
     bool load_mondai();
     void show_mondai();
+    // The problem line on view: drawn from the problem set, or given.
+    QString current_line() const;
+    void show_remark();
+    // The problem due is another topic's: its screen takes the drill on.
+    void hand_over();
     void blink();
     void paint_box(int i, const QColor& c);
     QColor normal_colour() const;

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace m6 {
@@ -139,9 +140,12 @@ void Frmbunsu::rehide_unused() {
 }
 
 void Frmbunsu::count_right(bool scored) {
-    const int right = right_count();
-    if (scored && right >= 1 && right <= 10)
-        lblten_[static_cast<std::size_t>(right - 1)]->show();
+    // Every cell up to the count: a given drill coming from another screen
+    // shows at once what it scored there.
+    const int right = std::min(right_count(), 10);
+    if (scored)
+        for (int i = 0; i < right; ++i)
+            lblten_[static_cast<std::size_t>(i)]->show();
 }
 
 fractions::TwoTermOperands Frmbunsu::operands() const {

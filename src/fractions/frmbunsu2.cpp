@@ -1,5 +1,6 @@
 #include "fractions/frmbunsu2.h"
 
+#include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
 #include "shell/fonts.h"
@@ -177,7 +178,7 @@ void Frmbunsu2::show_fields(const fractions::Fields& f) {
 }
 
 void Frmbunsu2::count_right(bool) {
-    lbltokuten_->setText(QString::number(right_count() * 10) + QStringLiteral("点"));
+    lbltokuten_->setText(QString::number(drill::points(right_count())) + QStringLiteral("点"));
 }
 
 void Frmbunsu2::hint1() {

@@ -1,5 +1,6 @@
 #include "metric/frmmetoru.h"
 
+#include "diagnosis/problem.h"
 #include "shell/fonts.h"
 #include "shell/pass.h"
 #include "typed/answerbox.h"
@@ -104,6 +105,29 @@ void Frmmetoru::mondai() {
     if (g == nullptr)
         return;
     problem_ = metric::generate(*g);
+    show_problem();
+}
+
+bool Frmmetoru::show_given(const QString& problem) {
+    const auto p = diagnosis::problem_from_code(PASS::bangou + 1, problem);
+    if (!p)
+        return false;
+    problem_ = p->metric;
+    show_problem();
+    return true;
+}
+
+QString Frmmetoru::problem_text() const {
+    // The pair, size class and count, so the problem can be asked again.
+    if (!hasProblem_)
+        return lblmondai_->text();
+    diagnosis::Problem p;
+    p.topic = PASS::bangou + 1;
+    p.metric = problem_;
+    return diagnosis::problem_code(p);
+}
+
+void Frmmetoru::show_problem() {
     hasProblem_ = true;
     lblmondai_->setText(problem_.mondai);
     lbltani_->setText(problem_.kotaeTani);

@@ -19,6 +19,8 @@ public:
 
 protected:
     void mondai() override;
+    bool show_given(const QString& problem) override;
+    QString problem_text() const override;
     bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;
@@ -28,6 +30,8 @@ private:
     void setHintMode(HintMode mode);
     // Shows a hint label's tip from the keyboard.
     void showHint(QLabel* label);
+
+    void show_problem();
 
     metric::Problem problem_;
     bool hasProblem_ = false;

@@ -1,5 +1,6 @@
 #include "results/frmkekka.h"
 
+#include "drill/plan.h"
 #include "results/bookstore.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
@@ -182,7 +183,7 @@ void Frmkekka::show_row(int row) {
 void Frmkekka::add_kekka() {
     const QString date = results::date_field(seams().now().date());
     if (!book_.addDrillRecord(results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
-                                              results::score_field(PASS::seikaisu)}))
+                                              results::points_field(drill::points(PASS::seikaisu))}))
         return;
     hiduke_ = date;
     show_records();

@@ -1,5 +1,6 @@
 #include "results/frmtokuten.h"
 
+#include "drill/plan.h"
 #include "shell/boxlabel.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
@@ -108,7 +109,7 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     setFixedSize(size()); // a fixed single border, like the other fixed windows
     Label1_->setText(PASS::namae.isEmpty() ? QStringLiteral("あなたの得点は")
                                            : PASS::namae + QStringLiteral("さんの得点は"));
-    Label2_->setText(QString::number(static_cast<qint16>(PASS::seikaisu * 10)));
+    Label2_->setText(QString::number(static_cast<qint16>(drill::points(PASS::seikaisu))));
     Label3_->setText(QStringLiteral("てん"));
     place();
 
@@ -207,6 +208,12 @@ void Frmtokuten::cmdkekka_Click() {
 }
 
 void Frmtokuten::Command1_Click() {
+    // After a review, once more is a new review of what is still kept.
+    if (drill::Plan::current().active()) {
+        if (Navigator::instance().run(screens::fukusyu, this))
+            close();
+        return;
+    }
     // A topic whose screen is not there leaves the pupil here.
     if (start_topic() == nullptr)
         return;

@@ -255,7 +255,11 @@ QString date_field(const QDate& date) {
 }
 
 QString score_field(int seikaisu) {
-    return QString::number(static_cast<qint16>(seikaisu * 10)) + QStringLiteral("点");
+    return points_field(seikaisu * 10);
+}
+
+QString points_field(int points) {
+    return QString::number(static_cast<qint16>(points)) + QStringLiteral("点");
 }
 
 namespace {

@@ -99,6 +99,8 @@ QString writable_text(const QString& text);
 QString date_field(const QDate& date);
 // The score field: the score's digits and "点".
 QString score_field(int seikaisu);
+// The same for a score out of 100 already worked out.
+QString points_field(int points);
 inline const QString kGrade = QStringLiteral("６年");
 
 // A learner's name becomes part of a file name and a line of the roster. The

@@ -1,10 +1,10 @@
 #include "review/reviewfile.h"
 
+#include "shell/datalock.h"
 #include "shell/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QUrl>
 
 namespace m6::review {
@@ -13,9 +13,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QByteArray kNoDay = QByteArrayLiteral("-");
-// Waiting longer for the lock would freeze the screen; another copy of the
-// program holds it only for one read and one write.
-constexpr int kLockWaitMs = 2000;
 
 QByteArray dayText(const QDate& d) {
     return d.isValid() ? d.toString(kDateFormat).toLatin1() : kNoDay;
@@ -165,8 +162,9 @@ bool write_review_file(const QString& path, const QList<Item>& items) {
 Update update_review(const QString& path, const QDateTime& now, const TopicCheck& topicAvailable,
                      const std::function<void(QList<Item>&)>& change) {
     Update u;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    const bool locked = lock.tryLock(kLockWaitMs);
+    // The folder's lock, as every other data file's change holds.
+    const DataLock lock(QFileInfo(path).absolutePath());
+    const bool locked = lock.held();
     // Read again under the lock: another copy of the program may have
     // written since this one last looked.
     Loaded loaded = read_review_file(path);

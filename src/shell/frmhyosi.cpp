@@ -1,5 +1,6 @@
 #include "shell/frmhyosi.h"
 
+#include "drill/plan.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/keypreview.h"
@@ -42,11 +43,27 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmhyosi"));
+    // Back on the menu, no drill goes on: the screens draw their own
+    // problems again until a review is started.
+    drill::Plan::current().stop();
     setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
     setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
+    // Greyed while nothing is kept for the learner in use; looked at again
+    // each time the menu opens, since the learner can change meanwhile.
+    mnufukusyu_ = mnufile->addAction(QStringLiteral("まちがえた問題のふくしゅう"));
+    mnufukusyu_->setObjectName(QStringLiteral("mnufukusyu"));
+    mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu));
+    connect(mnufile, &QMenu::aboutToShow, this, [this] {
+        mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu));
+    });
+    connect(mnufukusyu_, &QAction::triggered, this, [this] {
+        if (Navigator::instance().run(screens::fukusyu, this))
+            close();
+    });
+    mnufile->addSeparator();
     QAction* mnupurinto = mnufile->addAction(QStringLiteral("プリントを作る…"));
     mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
     connect(mnupurinto, &QAction::triggered, this,

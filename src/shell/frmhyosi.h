@@ -59,6 +59,7 @@ private:
     QAction* mnuonsiyou_ = nullptr;
     QAction* mnunosiyou_ = nullptr;
     QAction* mnuyousu_ = nullptr;
+    QAction* mnufukusyu_ = nullptr;
 };
 
 } // namespace m6

@@ -48,6 +48,24 @@ void Navigator::exec(const QString& name) {
         seams().execModal(w);
 }
 
+void Navigator::addCommand(const QString& name, MenuCommand command) {
+    commands_.insert(name, std::move(command));
+}
+
+bool Navigator::available(const QString& name) const {
+    const auto it = commands_.constFind(name);
+    return it != commands_.constEnd() && it->available && it->available();
+}
+
+bool Navigator::run(const QString& name, QWidget* from) {
+    const auto it = commands_.constFind(name);
+    if (it == commands_.constEnd() || !it->run)
+        return false;
+    // A copy: the command may register or clear commands while it runs.
+    const MenuCommand command = *it;
+    return command.run(from);
+}
+
 void Navigator::setTopicScreen(int index, const QString& name) {
     if (index >= 0 && index < topics_.size())
         topics_[index] = name;
@@ -59,6 +77,7 @@ QString Navigator::topicScreen(int index) const {
 
 void Navigator::clear() {
     factories_.clear();
+    commands_.clear();
     topics_ = QVector<QString>(topic_count());
 }
 

@@ -16,6 +16,15 @@ namespace m6 {
 
 using ScreenFactory = std::function<QWidget*()>;
 
+// Something a menu can start that is not one screen (the review of missed
+// problems): whether it has anything to do now, and starting it. `run` is
+// given the window it is started from and returns true when it started (the
+// window then closes).
+struct MenuCommand {
+    std::function<bool()> available;
+    std::function<bool(QWidget* from)> run;
+};
+
 class Navigator {
 public:
     static Navigator& instance();
@@ -33,6 +42,11 @@ public:
     // such screen is registered.
     void exec(const QString& name);
 
+    void addCommand(const QString& name, MenuCommand command);
+    // False when no such command is registered.
+    bool available(const QString& name) const;
+    bool run(const QString& name, QWidget* from);
+
     // Topic index (as in the menu list, see topics.h) -> screen name.
     void setTopicScreen(int index, const QString& name);
     QString topicScreen(int index) const;
@@ -42,6 +56,7 @@ public:
 
 private:
     QHash<QString, ScreenFactory> factories_;
+    QHash<QString, MenuCommand> commands_;
     QVector<QString> topics_ = QVector<QString>(topic_count());
 };
 

@@ -1,8 +1,10 @@
 #include "typed/frmhi.h"
 
+#include "diagnosis/problem.h"
 #include "typed/fitlabel.h"
 
 #include "shell/fonts.h"
+#include "shell/pass.h"
 #include "shell/picture.h"
 #include "typed/answerbox.h"
 #include "typed/hi.h"
@@ -77,7 +79,24 @@ void Frmhi::mondai() {
     const hi::Problem p = hi::mondai();
     kotae1_ = p.kotae1;
     kotae2_ = p.kotae2;
+    mondai_ = p.mondai;
     lblmondai_->setText(p.mondai);
+}
+
+bool Frmhi::show_given(const QString& problem) {
+    const auto p = diagnosis::problem_from_code(PASS::bangou + 1, problem);
+    if (!p)
+        return false;
+    kotae1_ = p->ratio.kotae1;
+    kotae2_ = p->ratio.kotae2;
+    mondai_ = p->ratio.mondai;
+    lblmondai_->setText(mondai_);
+    return true;
+}
+
+QString Frmhi::problem_text() const {
+    // The simplest terms with the text, so the problem can be asked again.
+    return diagnosis::problem_code(diagnosis::ratio_problem(hi::Problem{kotae1_, kotae2_, mondai_}));
 }
 
 bool Frmhi::hantei() {

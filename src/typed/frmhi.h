@@ -17,6 +17,8 @@ public:
 
 protected:
     void mondai() override;
+    bool show_given(const QString& problem) override;
+    QString problem_text() const override;
     bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;
@@ -29,6 +31,7 @@ private:
     int kotae1_ = 1;
     int kotae2_ = 1;
     int kotae_basyo_ = 0;
+    QString mondai_;
     QLabel* lblmon1_ = nullptr;
     QLabel* lblhi_ = nullptr;
     AnswerBox* txtkotae2_ = nullptr;

@@ -129,6 +129,13 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
     bordered_label(lbltokuten_, QColor(255, 0, 255), QColor(255, 255, 255));
     lbltokuten_->hide();
 
+    // Under the mark: a wrong answer that looks like a known mistake is told
+    // what the mistake probably was, until the next problem.
+    lblsindan_ = new FitLabel(form_);
+    lblsindan_->setObjectName(QStringLiteral("lblsindan"));
+    bordered_label(lblsindan_, QColor(0, 0, 160), QColor(255, 255, 224));
+    lblsindan_->hide();
+
     for (int i = 0; i < 10; ++i) {
         auto* mark = new QLabel(form_);
         mark->setObjectName(QStringLiteral("imgten(%1)").arg(i));
@@ -175,7 +182,14 @@ void TypedFrame::load() {
     session_.reset(PASS::bangou);
     PASS::seikaisu = 0;
     waits_ = new QObject(this);
-    mondai();
+    if (session_.given()) {
+        // A given drill that came from another screen goes on where it was.
+        lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
+        PASS::seikaisu = static_cast<qint16>(session_.right());
+        for (int i = 0; i < std::min(session_.right(), static_cast<int>(imgten_.size())); ++i)
+            imgten_[i]->show();
+    }
+    next_problem();
     session_.begin();
     // The pupil can type the first answer at once.
     txtkotae_->setFocus();
@@ -216,6 +230,7 @@ void TypedFrame::place_frame() {
     s.place(lblmon_, 200, 50, 50, 25);
     s.place(cmdtasikame_, 300, 100, 100, 400);
     s.place(lbltokuten_, 350, 100, 100, 400);
+    s.place(lblsindan_, 470, 36, 20, 502);
     for (int i = 0; i < 10; ++i)
         s.place(imgten_[i], 40, 40, 300 + 45 * i, 25);
     place_own(s);
@@ -253,6 +268,7 @@ void TypedFrame::set_font() {
     txtkotae_->setFont(design_font(kPMincho, s.fontSize(48), true));
     cmdtasikame_->setFont(design_font(kPMincho, s.fontSize(48), true));
     lbltokuten_->setFont(design_font(kPMincho, s.fontSize(50), true));
+    lblsindan_->setFont(design_font(kPGothic, s.fontSize(16), true));
     font_own(s);
 }
 
@@ -292,6 +308,7 @@ void TypedFrame::cmdtasikame_Click() {
         return;
     const bool right = hantei();
     session_.judge(problem_text(), given_answer(), right);
+    show_remark();
     if (!mnutukau_->isEnabled())
         notebook::clear();
     cmdtasikame_->hide();
@@ -307,16 +324,42 @@ void TypedFrame::cmdtasikame_Click() {
 }
 
 void TypedFrame::after_pause() {
+    lblsindan_->hide();
     if (!session_.next()) {
         owari();
         return;
     }
-    mondai();
+    if (session_.elsewhere()) {
+        hand_over();
+        return;
+    }
+    next_problem();
     lbltokuten_->hide();
     cmdtasikame_->show();
     lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
     clear_answers();
     txtkotae_->setFocus();
+}
+
+void TypedFrame::next_problem() {
+    // A given problem this screen cannot make is drawn afresh, so the drill
+    // still has a problem to answer.
+    if (!session_.given() || !show_given(session_.givenProblem()))
+        mondai();
+}
+
+void TypedFrame::show_remark() {
+    const QString remark = session_.remark();
+    lblsindan_->setText(remark);
+    lblsindan_->setAccessibleName(remark);
+    lblsindan_->setVisible(!remark.isEmpty());
+}
+
+void TypedFrame::hand_over() {
+    PASS::bangou = static_cast<qint16>(session_.dueTopic());
+    if (start_topic() == nullptr)
+        Navigator::instance().show(screens::frmhyosi);
+    close();
 }
 
 void TypedFrame::seikai() {

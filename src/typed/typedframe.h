@@ -68,10 +68,15 @@ protected:
 
     // Makes the next problem.
     virtual void mondai() = 0;
+    // Shows a given problem (a review of missed ones) in place of a drawn
+    // one; false when the screen cannot make it.
+    virtual bool show_given(const QString& problem) = 0;
     // True when the answer on screen is right.
     virtual bool hantei() = 0;
     // The problem on view and the answer written, as told to the session's
-    // listeners: by default the problem label and every answer box.
+    // listeners: by default the problem label and every answer box. A screen
+    // whose problems can be given back to it tells the problem in the form
+    // show_given() takes.
     virtual QString problem_text() const;
     virtual QStringList given_answer() const;
     // Places and captions the screen's own controls (set_form, reset_form).
@@ -105,6 +110,11 @@ private:
     void set_font();
     void place_frame();
     void render_marks();
+    // The next problem: the given one, or one the screen draws.
+    void next_problem();
+    void show_remark();
+    // The problem due is another topic's: its screen takes the drill on.
+    void hand_over();
 
     void cmdkesu_Click();
     void cmdtasikame_Click();
@@ -136,6 +146,7 @@ private:
     QPushButton* cmdkesu_ = nullptr;
     QPushButton* cmdtasikame_ = nullptr;
     BoxLabel* lbltokuten_ = nullptr;
+    FitLabel* lblsindan_ = nullptr; // what the wrong answer's mistake probably was
     QVector<QLabel*> imgten_;
     QLabel* Label1_ = nullptr;
     QAction* mnutukau_ = nullptr;

@@ -280,7 +280,8 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("98"));
     }
 
-    // Whoever listens to the drill hears each check: the problem, both
+    // Whoever listens to the drill hears each check: the problem (its
+    // simplest terms, then the text shown, so it can be asked again), both
     // boxes, right or not; every problem is scored here.
     void listenersHearEveryCheck() {
         auto w = open();
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(r.heard.size(), 2);
         QCOMPARE(r.heard[0].topic, 10);
         QCOMPARE(r.heard[0].number, 0);
-        QCOMPARE(r.heard[0].problem, first);
+        QCOMPARE(r.heard[0].problem, QStringLiteral("%1 %2 %3").arg(k1, k2, first));
         QCOMPARE(r.heard[0].answer, (QStringList{k1, k2}));
         QVERIFY(r.heard[0].right);
         QCOMPARE(r.heard[1].number, 1);

@@ -1,0 +1,176 @@
+#include "review/register.h"
+
+#include "diagnosis/diagnosis.h"
+#include "diagnosis/problem.h"
+#include "drill/plan.h"
+#include "drill/session.h"
+#include "review/review.h"
+#include "review/reviewfile.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/paths.h"
+#include "shell/screens.h"
+#include "shell/seams.h"
+#include "shell/topics.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSet>
+
+#include <optional>
+
+namespace m6 {
+
+namespace {
+
+const QString kTitle = QStringLiteral("まちがえた問題のふくしゅう");
+// The topic title a review is stored under in the results book.
+const QString kReviewTitle = QStringLiteral("ふくしゅう");
+
+// The review file of the learner in use, beside the learner's results book;
+// nullopt when the name cannot be part of a file name.
+std::optional<QString> review_path() {
+    const auto name = review::review_file_name(PASS::kojin, PASS::namae);
+    if (!name)
+        return std::nullopt;
+    return paths::data(*name);
+}
+
+// A kept problem can be asked again while its topic has a screen and, for a
+// fraction topic, its problem set is still there.
+bool topic_available(int number) {
+    const Topic* t = topic_numbered(number);
+    if (t == nullptr || !t->hasProblems())
+        return false;
+    if (!Navigator::instance().has(Navigator::instance().topicScreen(t->index())))
+        return false;
+    if (!t->problemFile.isEmpty())
+        return QFileInfo(paths::resource(QStringLiteral("problems/") + t->problemFile)).isFile();
+    return true;
+}
+
+std::optional<diagnosis::Problem> problem_of(const drill::Judged& j) {
+    return diagnosis::problem_from_code(j.topic + 1, j.problem);
+}
+
+// Said after the judgement has been shown, never in the middle of it, and
+// once a run for each kind of trouble: the drill goes on either way.
+void tell_later(const QString& text) {
+    seams().singleShot(0, qApp, [text] {
+        seams().message(QApplication::activeWindow(), text, QStringLiteral("ミズモ　６年"),
+                        MsgButtons::Ok, MsgIcon::Warning);
+    });
+}
+
+void report(const review::Update& u) {
+    static QSet<QString> told;
+    if (!u.keptAside.isEmpty()) {
+        tell_later(QStringLiteral("まちがえた問題の記録が読めなかったので、\r"
+                                  "「%1」として別にのこしました。\r"
+                                  "記録は、ここからまた始めます。")
+                       .arg(QFileInfo(u.keptAside).fileName()));
+        return;
+    }
+    if ((u.saved == review::Saved::Failed || u.saved == review::Saved::Blocked) &&
+        !told.contains(QStringLiteral("save"))) {
+        told.insert(QStringLiteral("save"));
+        tell_later(QStringLiteral("まちがえた問題を記録できませんでした。\r"
+                                  "学習は、このままつづけられます。"));
+    }
+}
+
+// Keeps every wrong answer and notes every right one of a kept problem.
+class Keeper : public drill::Listener {
+public:
+    void judged(const drill::Judged& j) override {
+        const auto problem = problem_of(j);
+        const auto path = review_path();
+        if (!problem || !path)
+            return;
+        const QDateTime now = seams().now();
+        const QString code = diagnosis::problem_code(*problem);
+        const int topic = j.topic + 1;
+        std::function<void(QList<review::Item>&)> change;
+        if (j.right) {
+            change = [topic, code, today = now.date()](QList<review::Item>& items) {
+                review::add_right(items, topic, code, today);
+            };
+        } else {
+            review::Item item;
+            item.topic = topic;
+            item.problem = code;
+            item.answer = j.answer;
+            if (const auto f = diagnosis::diagnose(*problem, j.answer))
+                item.method = f->id;
+            item.missed = now.date();
+            change = [item](QList<review::Item>& items) { review::add_wrong(items, item); };
+        }
+        report(review::update_review(*path, now, topic_available, change));
+    }
+};
+
+QString remark(const drill::Judged& j) {
+    if (j.right)
+        return QString();
+    const auto problem = problem_of(j);
+    if (!problem)
+        return QString();
+    const auto f = diagnosis::diagnose(*problem, j.answer);
+    return f ? f->line : QString();
+}
+
+bool review_available() {
+    const auto path = review_path();
+    if (!path)
+        return false;
+    review::Loaded loaded = review::read_review_file(*path);
+    review::drop_unusable(loaded.items, topic_available);
+    return !loaded.items.isEmpty();
+}
+
+bool start_review(QWidget* from) {
+    const auto path = review_path();
+    const QDateTime now = seams().now();
+    QList<review::Item> chosen;
+    if (path) {
+        const review::Update u = review::update_review(*path, now, topic_available);
+        report(u);
+        chosen = review::choose(u.items, now.date());
+    }
+    if (chosen.isEmpty()) {
+        seams().message(from, QStringLiteral("ふくしゅうする問題は、いまはありません。"), kTitle,
+                        MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    // The problems of one topic one after another, topics in the order they
+    // were chosen: each screen is opened as few times as can be.
+    QList<int> order;
+    for (const review::Item& item : chosen)
+        if (!order.contains(item.topic))
+            order << item.topic;
+    QList<drill::Given> given;
+    for (int topic : order)
+        for (const review::Item& item : chosen)
+            if (item.topic == topic)
+                given << drill::Given{topic - 1, item.problem};
+    drill::Plan::current().start(given);
+    PASS::bangou = static_cast<qint16>(given.first().topic);
+    PASS::naiyou = kReviewTitle;
+    PASS::kaisi = true;
+    if (start_topic() == nullptr) {
+        drill::Plan::current().stop();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void register_review() {
+    static Keeper keeper;
+    drill::listen_to_every_drill(&keeper);
+    drill::set_remarker(remark);
+    Navigator::instance().addCommand(screens::fukusyu, MenuCommand{review_available, start_review});
+}
+
+} // namespace m6
