@@ -130,28 +130,23 @@ Parsed parse_review(const QByteArray& bytes) {
 
 Loaded read_review_file(const QString& path) {
     Loaded r;
-    if (is_link_or_special(path)) {
-        r.state = results::FileState::Unreadable;
-        return r;
-    }
-    QFile f(path);
-    if (!f.exists()) {
+    // Opened without following a link, so a link put in place after a look
+    // at the name is never read either.
+    const ReadBytes read = read_regular_file(path, kMaxFileBytes);
+    switch (read.status) {
+    case ReadStatus::Missing:
         r.state = results::FileState::Missing;
         return r;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
+    case ReadStatus::NotRegular:
+    case ReadStatus::Unreadable:
         r.state = results::FileState::Unreadable;
         return r;
+    case ReadStatus::Ok:
+        break;
     }
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) {
-        r.state = results::FileState::Unreadable;
-        return r;
-    }
-    Parsed p = parse_review(bytes.left(kMaxFileBytes));
+    Parsed p = parse_review(read.bytes);
     r.items = std::move(p.items);
-    r.state = p.damaged || bytes.size() > kMaxFileBytes ? results::FileState::Damaged
-                                                        : results::FileState::Ok;
+    r.state = p.damaged || read.cut ? results::FileState::Damaged : results::FileState::Ok;
     return r;
 }
 

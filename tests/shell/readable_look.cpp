@@ -1,10 +1,12 @@
 // Puts the wired program into one state to be looked at on a real screen, for
 // the screenshots in docs/ (not run by CTest):
 //   readable_look menu | fraction-right | fraction-wrong | three-terms |
-//                 ratio-praise | metric-hint | score
+//                 ratio-praise | metric-hint | score |
+//                 diagnosed-fraction | diagnosed-metric
 // The pause after a check never ends here, so the mark, the praise or the
 // message stays on screen until the picture is taken.
 
+#include "diagnosis/diagnosis.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "shell/fonts.h"
@@ -62,6 +64,51 @@ void answer_fraction(m6::FractionDrill* d, bool right) {
     find<QPushButton>(d, "cmdtasikame")->click();
 }
 
+// The first wrong answer the named method gives for a problem.
+std::optional<m6::diagnosis::WrongAnswer> wrong_by(const m6::diagnosis::Problem& p,
+                                                   const QString& method) {
+    for (const m6::diagnosis::Method& m : m6::diagnosis::methods())
+        if (m.id == method)
+            if (const auto all = m.wrongAnswers(p); !all.isEmpty())
+                return all.first();
+    return std::nullopt;
+}
+
+// A fraction drill's problem answered with the answer of a known mistake.
+void answer_fraction_by(m6::FractionDrill* d, const QString& method) {
+    const QString line = d->mondai_gyou()[static_cast<std::size_t>(d->junban()[0])];
+    const auto p = m6::diagnosis::problem_from_code(PASS::bangou + 1, line);
+    const auto w = p ? wrong_by(*p, method) : std::nullopt;
+    if (!w)
+        return;
+    const auto num = [](qint64 v) { return v != 0 ? QString::number(v) : QString(); };
+    find<QLabel>(d, "lblkotae(0)")->setText(num(w->value.wholePart()));
+    find<QLabel>(d, "lblkotae(1)")->setText(w->value.isWhole() ? QString() : num(w->value.den()));
+    find<QLabel>(d, "lblkotae(2)")->setText(num(w->value.properNum()));
+    find<QPushButton>(d, "cmdtasikame")->click();
+}
+
+// A metric drill's problem answered with the answer of a known mistake.
+void answer_metric_by(m6::Frmmetoru* f, const QString& method) {
+    m6::diagnosis::Problem p;
+    p.topic = PASS::bangou + 1;
+    p.metric = f->problem();
+    const auto w = wrong_by(p, method);
+    if (!w)
+        return;
+    QString text = QString::number(w->digits);
+    if (w->exp10 >= 0) {
+        text += QString(w->exp10, QLatin1Char('0'));
+    } else {
+        const int places = -w->exp10;
+        if (text.size() <= places)
+            text = QString(places - text.size() + 1, QLatin1Char('0')) + text;
+        text.insert(text.size() - places, QLatin1Char('.'));
+    }
+    find<QLineEdit>(f, "txtkotae")->setText(text);
+    find<QPushButton>(f, "cmdtasikame")->click();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +156,16 @@ int main(int argc, char** argv) {
             box->setFocus();
             box->setText(QStringLiteral("5"));
             find<QAction>(w, "mnumiru1")->trigger();
+        });
+    } else if (what == QLatin1String("diagnosed-fraction")) {
+        // Fraction ÷ fraction, multiplied without turning the divisor over.
+        auto* d = qobject_cast<m6::FractionDrill*>(topic(6));
+        QTimer::singleShot(1800, d, [d] { answer_fraction_by(d, QStringLiteral("no_flip")); });
+    } else if (what == QLatin1String("diagnosed-metric")) {
+        // An area converted with the length factor.
+        auto* f = qobject_cast<m6::Frmmetoru*>(topic(13));
+        QTimer::singleShot(500, f, [f] {
+            answer_metric_by(f, QStringLiteral("area_length_factor"));
         });
     } else if (what == QLatin1String("score")) {
         PASS::seikaisu = 10;

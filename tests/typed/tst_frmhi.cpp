@@ -596,7 +596,8 @@ private slots:
         // The two hidden controls that nothing places.
         controls.removeOne(control<QWidget>(w, "Label1"));
         controls.removeOne(control<QWidget>(w, "img1"));
-        QCOMPARE(controls.size(), 11 + 1 + 1 + 1 + 10 + 6);
+        // Keys, erase, check, mark, marks, own controls, the mistake's line.
+        QCOMPARE(controls.size(), 11 + 1 + 1 + 1 + 10 + 6 + 1);
         for (QWidget* c : controls) {
             before.insert(c->objectName(), c->geometry());
             fontsBefore.insert(c->objectName(), c->font().pointSizeF());
