@@ -31,6 +31,8 @@ struct WrongAnswer {
 struct Method {
     QString id;
     QString line; // may hold %1, %2, ... for the wrong answer's words
+    // What the mistake is, in a few words for the teacher's class overview.
+    QString teacher;
     QList<int> topics;
     std::function<QList<WrongAnswer>(const Problem&)> wrongAnswers;
 };

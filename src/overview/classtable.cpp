@@ -1,5 +1,6 @@
 #include "overview/classtable.h"
 
+#include "overview/mistakes.h"
 #include "shell/topics.h"
 
 #include <QHash>
@@ -48,6 +49,7 @@ ClassTable make_table(const Gathered& g) {
             m.best = best / scored;
         }
     }
+    t.extra << mistakes_column(g);
     return t;
 }
 
@@ -111,6 +113,9 @@ QString table_text(const ClassTable& t) {
                           "number of drills\n");
     for (int k = 0; k < kTopics; ++k)
         out += QStringLiteral("  %1 %2\n").arg(k + 1, 2).arg(titles.at(k));
+    for (const ExtraColumn& x : t.extra)
+        if (!x.key.isEmpty())
+            out += x.key + QLatin1Char('\n');
     out += QLatin1Char('\n');
 
     QList<QStringList> lines;
@@ -125,7 +130,7 @@ QString table_text(const ClassTable& t) {
         for (const Cell& c : r.cells)
             line << (c.drills == 0 ? QStringLiteral("-") : cell_text(c));
         for (const ExtraColumn& x : t.extra)
-            line << x.text(r.learner);
+            line << x.text(r.learner).split(QLatin1Char('\n')).join(QStringLiteral("、"));
         lines << line;
     }
     QStringList mean{kMeanRow};

@@ -34,10 +34,13 @@ struct MeanCell {
 };
 
 // A column after the topics, filled by another part of the program (what a
-// learner gets wrong most often, say): its heading and a learner's text.
+// learner gets wrong most often, say): its heading and a learner's text,
+// which may hold several lines (the text table puts them on one, split by
+// "、"); and a line for the text table's key ("" for none).
 struct ExtraColumn {
     QString title;
     std::function<QString(const QString& learner)> text;
+    QString key = {};
 };
 
 struct ClassTable {
@@ -47,6 +50,7 @@ struct ClassTable {
     QList<ExtraColumn> extra;
 };
 
+// Also gives the column of each learner's frequent mistakes.
 ClassTable make_table(const Gathered& g);
 
 // How a score is coloured: below 60 low, 80 and above high.

@@ -1,6 +1,10 @@
 #include "overview/csvexport.h"
 
+#include "overview/mistakes.h"
+
 #include <QDir>
+#include <QHash>
+#include <QSet>
 
 namespace m6::overview {
 
@@ -33,16 +37,31 @@ QString line(const QStringList& fields) {
 } // namespace
 
 QByteArray make_csv(const Gathered& g) {
-    QString text =
-        line({QStringLiteral("学習者"), QStringLiteral("日付"), QStringLiteral("番号"),
-              QStringLiteral("内容"), QStringLiteral("得点"), QStringLiteral("ファイル")});
-    for (const Entry& e : g.entries)
+    // Each record line carries its learner's frequent mistakes, so a
+    // spreadsheet's filter by learner shows them; a learner with mistakes
+    // kept but no record yet gets a line of their own.
+    QHash<QString, QString> mistakes;
+    for (auto it = g.mistakes.cbegin(); it != g.mistakes.cend(); ++it)
+        mistakes.insert(it.key(), mistakes_text(frequent_methods(it.value()))
+                                      .split(QLatin1Char('\n'))
+                                      .join(QStringLiteral("、")));
+    QString text = line({QStringLiteral("学習者"), QStringLiteral("日付"), QStringLiteral("番号"),
+                         QStringLiteral("内容"), QStringLiteral("得点"), QStringLiteral("ファイル"),
+                         kMistakesTitle});
+    QSet<QString> recorded;
+    for (const Entry& e : g.entries) {
+        recorded.insert(e.learner);
         text += line({inert(e.learner),
                       e.date.isDay() ? e.date.day.toString(QStringLiteral("yyyy-MM-dd"))
                                      : inert(e.date.text),
                       e.topic > 0 ? QString::number(e.topic) : QString(), inert(e.topicTitle),
                       e.score ? QString::number(*e.score) : QString(),
-                      inert(QDir::toNativeSeparators(e.source))});
+                      inert(QDir::toNativeSeparators(e.source)), mistakes.value(e.learner)});
+    }
+    for (const QString& learner : g.learners)
+        if (!recorded.contains(learner) && !mistakes.value(learner).isEmpty())
+            text += line({inert(learner), QString(), QString(), QString(), QString(), QString(),
+                          mistakes.value(learner)});
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The gathered records as CSV for a spreadsheet: one row a record (learner,
-// date, topic number, topic title, score, source file), UTF-8 with a
-// byte-order mark (so spreadsheet programs in Japan take it as UTF-8), CR LF
-// line ends, fields quoted as RFC 4180 says.
+// date, topic number, topic title, score, source file, the learner's
+// frequent mistakes), UTF-8 with a byte-order mark (so spreadsheet programs
+// in Japan take it as UTF-8), CR LF line ends, fields quoted as RFC 4180
+// says.
 
 #include "overview/gather.h"
 

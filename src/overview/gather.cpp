@@ -2,7 +2,9 @@
 
 #include "learners/roster.h"
 #include "results/kekkafile.h"
+#include "review/reviewfile.h"
 #include "shell/topics.h"
+#include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +100,12 @@ bool isDataFileName(const QString& fileName) {
            fileName.endsWith(kSuffix);
 }
 
+bool isReviewFileName(const QString& fileName) {
+    static const QString suffix = QStringLiteral(".fukusyu");
+    return fileName.size() > kPrefix.size() + suffix.size() - 1 && fileName.startsWith(kPrefix) &&
+           fileName.endsWith(suffix);
+}
+
 class Gatherer {
 public:
     explicit Gatherer(Gathered& g) : g_(g) { g_.learners << kEveryone; }
@@ -154,10 +162,14 @@ public:
         }
 
         book(d.filePath(results::kSharedResults), kEveryone);
+        if (const auto shared = review::review_file_name(false, QString()))
+            reviewFile(d.filePath(*shared), kEveryone);
         for (const QString& name : own) {
             if (!g_.learners.contains(name))
                 g_.learners << name;
             book(d.filePath(*results::personal_file_name(name)), name);
+            if (const auto file = review::review_file_name(true, name))
+                reviewFile(d.filePath(*file), name);
         }
     }
 
@@ -204,6 +216,26 @@ private:
         }
     }
 
+    // Read here rather than with the review's own reader: the file is opened
+    // without following a link, not looked at first and opened after.
+    void reviewFile(const QString& path, const QString& learner) {
+        look(path);
+        const ReadBytes read = read_regular_file(path, review::kMaxFileBytes);
+        if (read.status == ReadStatus::Missing)
+            return; // nothing missed yet
+        if (read.status != ReadStatus::Ok) {
+            note(results::FileState::Unreadable, path);
+            return;
+        }
+        const review::Parsed parsed = review::parse_review(read.bytes);
+        if (parsed.damaged || read.cut)
+            note(results::FileState::Damaged, path);
+        MethodCounts& counts = g_.mistakes[learner];
+        for (const review::Item& item : parsed.items)
+            if (!item.method.isEmpty())
+                ++counts[item.method];
+    }
+
     Gathered& g_;
     QSet<QString> seenFolders_;
 };
@@ -229,7 +261,7 @@ bool is_data_path(const Gathered& g, const QString& path) {
         if (!canonical.isEmpty() && QFileInfo(in).canonicalFilePath() == canonical)
             return true;
     }
-    if (!isDataFileName(out.fileName()))
+    if (!isDataFileName(out.fileName()) && !isReviewFileName(out.fileName()))
         return false;
     const QString dir = QFileInfo(out.absolutePath()).canonicalFilePath();
     for (const QString& f : g.folders)

@@ -1,12 +1,13 @@
 #pragma once
 // Gathering every results book of one or more data folders for the class
 // overview: the shared book, each learner's own book (the roster's learners
-// and own books without a roster line), learners merged by name. Nothing is
-// ever written here.
+// and own books without a roster line), learners merged by name; and beside
+// each book its review file of missed problems. Nothing is ever written here.
 
 #include "shell/topics.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,12 +70,17 @@ struct Problem {
 // when `english` is true.
 QString problem_text(const Problem& p, bool english);
 
+// A learner's kept missed problems counted by the wrong method diagnosed in
+// them (by method id; problems without one are not counted).
+using MethodCounts = QHash<QString, int>;
+
 struct Gathered {
     QStringList folders;  // each folder read, as given (duplicates dropped)
     QStringList learners; // rows: kEveryone, then the learners by first appearance
     QList<Entry> entries; // by learner (row order), then by date
     QList<Problem> problems;
-    QStringList inputs; // the absolute path of every data file looked at
+    QStringList inputs;                    // the absolute path of every data file looked at
+    QHash<QString, MethodCounts> mistakes; // by learner, from the review files
 };
 
 Gathered gather(const QStringList& folders);

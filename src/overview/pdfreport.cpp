@@ -70,7 +70,8 @@ public:
     void table(const ClassTable& t) {
         const int columns = 1 + kTopics + static_cast<int>(t.extra.size());
         const qreal nameW = page_.width() * 0.12;
-        const qreal extraW = page_.width() * 0.10;
+        // Room for a dozen characters and a count on one line.
+        const qreal extraW = page_.width() * 0.14;
         const qreal topicW =
             (page_.width() - nameW - extraW * static_cast<qreal>(t.extra.size())) / kTopics;
         QList<qreal> widths{nameW};
@@ -101,7 +102,6 @@ public:
         };
         header();
         for (const Row& r : t.rows) {
-            room(rowH);
             QStringList texts{r.learner};
             QList<QColor> fills{Qt::white};
             for (const Cell& c : r.cells) {
@@ -109,11 +109,15 @@ public:
                 fills << band_colour(
                     band(c.latest ? std::optional<double>(*c.latest) : std::nullopt));
             }
+            // A row grows to show every line of its extra cells.
+            qreal h = rowH;
             for (const ExtraColumn& x : t.extra) {
                 texts << x.text(r.learner);
                 fills << Qt::white;
+                h = std::max(h, lineH * (static_cast<qreal>(texts.last().count(u'\n')) + 1.4));
             }
-            drawRow(texts, widths, rowH, fills, false);
+            room(h);
+            drawRow(texts, widths, h, fills, false);
         }
         room(rowH);
         QStringList texts{kMeanRow};

@@ -428,12 +428,20 @@ void TstDiagnosis::rightAnswersOfEveryRatio() {
 
 void TstDiagnosis::tableRowsAreWellFormed() {
     QSet<QString> ids;
+    QSet<QString> teacherNames;
     for (const diagnosis::Method& m : diagnosis::methods()) {
         QVERIFY2(!ids.contains(m.id), qPrintable(m.id));
         ids.insert(m.id);
         QVERIFY(!m.line.isEmpty());
         QVERIFY(!m.topics.isEmpty());
         QVERIFY(m.wrongAnswers);
+        // The class overview lists a learner's methods by these names in one
+        // narrow column, split by "、": each tells its method apart, short,
+        // without the separator.
+        QVERIFY2(!m.teacher.isEmpty() && m.teacher.size() <= 12, qPrintable(m.id));
+        QVERIFY2(!m.teacher.contains(QStringLiteral("、")), qPrintable(m.id));
+        QVERIFY2(!teacherNames.contains(m.teacher), qPrintable(m.id));
+        teacherNames.insert(m.teacher);
     }
 }
 

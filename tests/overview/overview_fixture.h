@@ -106,6 +106,20 @@ struct ClassFolders {
     }
 };
 
+// A review file of kept missed problems, written out by hand in its format
+// (a heading, then one tab-split line a problem): a problem for each method
+// id in `methods` ("" for one no method was found in), then `tail` as it is.
+inline QByteArray reviewFile(const QStringList& methods, const QByteArray& tail = {}) {
+    QByteArray out = "mizumo6-fukusyu 1\r\n";
+    int i = 0;
+    for (const QString& m : methods) {
+        ++i;
+        out += QByteArray::number(i % 15 + 1) + "\tq" + QByteArray::number(i) + "\t3,%2C\t" +
+               m.toLatin1() + "\t2026-12-0" + QByteArray::number(i % 9 + 1) + "\t0\t-\r\n";
+    }
+    return out + tail;
+}
+
 // Every file under `dir` with the SHA-256 of its content.
 inline QMap<QString, QByteArray> checksums(const QString& dir) {
     QMap<QString, QByteArray> out;

@@ -6,6 +6,7 @@
 #include "learners/roster.h"
 #include "overview/frmyousu.h"
 #include "results/kekkafile.h"
+#include "review/reviewfile.h"
 #include "shell/fonts.h"
 #include "shell/paths.h"
 #include "shell/topics.h"
@@ -43,6 +44,25 @@ int main(int argc, char** argv) {
                        m6::results::kGrade, m6::topic_titles().at(10 + r % 2),
                        m6::results::score_field(5 + r / 2)});
     m6::results::write_kekka_file(m6::paths::data(QStringLiteral("s6seiseki.dat")), shared);
+
+    // Missed problems kept for review, so that the frequent mistakes show.
+    const QStringList methods = {"no_flip",          "left_to_right",
+                                 "ratio_one_term",   "metric_power_of_ten",
+                                 "whole_times_both", "area_length_factor"};
+    for (int l = 0; l < names.size(); l += 2) {
+        QList<m6::review::Item> kept;
+        for (int k = 0; k < 3 + l % 5; ++k) {
+            m6::review::Item item;
+            item.topic = 1 + (k + l) % 15;
+            item.problem = QStringLiteral("q%1").arg(k);
+            item.answer = {QStringLiteral("1")};
+            item.method = methods.at((k * k + l) % (2 + l % 4));
+            item.missed = QDate(2026, 11, 1).addDays(k);
+            kept << item;
+        }
+        m6::review::write_review_file(
+            m6::paths::data(*m6::review::review_file_name(true, names.at(l))), kept);
+    }
 
     auto* w = new m6::overview::Frmyousu;
     const int topic = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 11;

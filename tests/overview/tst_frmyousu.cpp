@@ -2,6 +2,7 @@
 // colours, sorting, the chart chosen from the table, export, adding a folder,
 // and opening it from the results book and the topic menu. No book changes.
 
+#include "app/wiring.h"
 #include "overview/frmyousu.h"
 #include "overview/pdfreport.h"
 #include "overview_fixture.h"
@@ -9,7 +10,6 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
-#include "app/wiring.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -78,7 +78,7 @@ private slots:
         auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
         QAbstractItemModel* m = view->model();
         QCOMPARE(m->rowCount(), 6);
-        QCOMPARE(m->columnCount(), 17);
+        QCOMPARE(m->columnCount(), 1 + 16 + 1); // the learner, the topics, the mistakes
         QCOMPARE(m->index(5, 0).data().toString(), QStringLiteral("クラスの平均"));
         const int aoi = rowOf(m, QStringLiteral("あおい"));
         QCOMPARE(m->index(aoi, 11).data().toString(), QStringLiteral("80/90\n4回"));
@@ -100,6 +100,23 @@ private slots:
                     ->text()
                     .contains(QDir::toNativeSeparators(f.b)));
         QCOMPARE(m6test::checksums(f.root.path()), before);
+    }
+
+    void mistakesColumnShowsEachLine() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        m6test::writeRaw(f.a + QStringLiteral("/s6あおい.fukusyu"),
+                         m6test::reviewFile({"left_to_right", "no_flip", "", "no_flip"}));
+        Frmyousu w({f.a});
+        w.show();
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        QAbstractItemModel* m = view->model();
+        QCOMPARE(m->headerData(17, Qt::Horizontal).toString(), QStringLiteral("よくあるまちがい"));
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 17).data().toString(),
+                 QStringLiteral("わる数を逆数にしない 2\n左から順に計算 1"));
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("はると")), 17).data().toString(), QString());
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("クラスの平均")), 17).data().toString(),
+                 QString());
     }
 
     void sortingKeepsTheClassRowLast() {

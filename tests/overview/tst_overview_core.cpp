@@ -6,6 +6,7 @@
 #include "overview/classtable.h"
 #include "overview/csvexport.h"
 #include "overview/gather.h"
+#include "overview/mistakes.h"
 #include "overview/pdfreport.h"
 #include "overview/reportcommand.h"
 #include "overview_fixture.h"
@@ -36,6 +37,61 @@ struct Ran {
     QString out;
     QString err;
 };
+// The class folders with review files beside the books, counted by hand:
+//  A, shared: no_flip x2, left_to_right, one problem with no method
+//     -> no_flip 2, left_to_right 1.
+//  A, あおい: ratio_one_term, no_flip, left_to_right; B, あおい:
+//     ratio_one_term x2, metric_power_of_ten, no_flip, and an id no version
+//     of the table has -> ratio_one_term 3, no_flip 2, then left_to_right
+//     and metric_power_of_ten with 1 each, left_to_right standing first in
+//     the table.
+//  A, ゆうと (on the roster, no book yet): whole_times_both, then a line
+//     with no_flip and a day that is no date: damaged -> whole_times_both 1.
+//  A, はると (optional): a link to a file outside the folders that holds
+//     no_flip x5; the link is never read.
+struct MistakeFolders : ClassFolders {
+    QString linkTarget;
+
+    explicit MistakeFolders(bool withLink) {
+        m6test::writeRaw(a + QStringLiteral("/s6seiseki.fukusyu"),
+                         m6test::reviewFile({"no_flip", "", "left_to_right", "no_flip"}));
+        m6test::writeRaw(a + QStringLiteral("/s6あおい.fukusyu"),
+                         m6test::reviewFile({"ratio_one_term", "no_flip", "left_to_right"}));
+        m6test::writeRaw(b + QStringLiteral("/s6あおい.fukusyu"),
+                         m6test::reviewFile({"ratio_one_term", "metric_power_of_ten", "no_flip",
+                                             "retired_method", "ratio_one_term"}));
+        m6test::writeRaw(
+            a + QStringLiteral("/s6ゆうと.fukusyu"),
+            m6test::reviewFile({"whole_times_both"}, "3\tq9\t1\tno_flip\t2026-12-0\t0\t-\r\n"));
+        if (withLink) {
+            linkTarget = root.filePath(QStringLiteral("elsewhere.fukusyu"));
+            m6test::writeRaw(linkTarget, m6test::reviewFile(QStringList(5, "no_flip")));
+            if (!QFile::link(linkTarget, a + QStringLiteral("/s6はると.fukusyu")))
+                qFatal("cannot make a link");
+        }
+    }
+};
+
+const QString kEveryoneMistakes = QStringLiteral("わる数を逆数にしない 2、左から順に計算 1");
+const QString kAoiMistakes =
+    QStringLiteral("比の一方だけをわった 3、わる数を逆数にしない 2、左から順に計算 1");
+const QString kYutoMistakes = QStringLiteral("分母にも整数をかけた 1");
+
+// The line of the text table that starts with `learner`.
+QString tableLine(const QString& text, const QString& learner) {
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        if (l.startsWith(learner + QLatin1Char(' ')))
+            return l;
+    return QString();
+}
+
+QList<std::pair<Problem::Kind, QString>> problemFiles(const Gathered& g) {
+    QList<std::pair<Problem::Kind, QString>> out;
+    for (const Problem& p : g.problems)
+        out << std::pair{p.kind, QFileInfo(p.path).fileName()};
+    return out;
+}
+
 Ran report(const QStringList& args, const QString& defaultDir = QString()) {
     QString out;
     QString err;
@@ -80,6 +136,12 @@ private slots:
     void csvRowsReadBack();
     void pdfHasTableAndChartPages();
     void extraColumnIsShown();
+    void frequentMethods_data();
+    void frequentMethods();
+    void mistakesCountedFromReviewFiles();
+    void mistakesInTextReportAndCsv();
+    void damagedReviewFileToldRestShown();
+    void linkedReviewFileNeverRead();
     void reportUsage_data();
     void reportUsage();
     void reportPrintsTableAndFailsOnMissingFolder();
@@ -351,8 +413,9 @@ void TstOverviewCore::csvRowsReadBack() {
     QVERIFY(wellFormed);
     QCOMPARE(rows.size(), 1 + 13);
     for (const QStringList& r : rows)
-        QCOMPARE(r.size(), 6);
-    QCOMPARE(rows.first(), (QStringList{"学習者", "日付", "番号", "内容", "得点", "ファイル"}));
+        QCOMPARE(r.size(), 7);
+    QCOMPARE(rows.first(), (QStringList{"学習者", "日付", "番号", "内容", "得点", "ファイル",
+                                        "よくあるまちがい"}));
 
     auto find = [&](const QString& learner, const QString& date, const QString& score) {
         for (const QStringList& r : rows)
@@ -418,6 +481,133 @@ void TstOverviewCore::extraColumnIsShown() {
     const QString text = table_text(t);
     QVERIFY(text.contains(QStringLiteral("よくあるまちがい")));
     QVERIFY(text.contains(QStringLiteral("あおいの欄")));
+}
+
+void TstOverviewCore::frequentMethods_data() {
+    QTest::addColumn<QStringList>("counts"); // "id=n"
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"no_flip=1"} << "わる数を逆数にしない 1";
+    QTest::newRow("most first")
+        << QStringList{"left_to_right=1", "no_flip=3", "ratio_one_term=2"}
+        << "わる数を逆数にしない 3\n比の一方だけをわった 2\n左から順に計算 1";
+    QTest::newRow("ties in the table's order")
+        << QStringList{"metric_power_of_ten=2", "left_to_right=2", "no_flip=2"}
+        << "わる数を逆数にしない 2\n左から順に計算 2\n小数点の位置のずれ 2";
+    QTest::newRow("only three, a tie cut at the table's order")
+        << QStringList{"whole_divide_both=1", "flipped_first=1", "whole_times_both=1",
+                       "volume_length_factor=5"}
+        << "体積を長さの倍率で換算 5\nわられる数を逆数にした 1\n分母にも整数をかけた 1";
+    QTest::newRow("a count outweighs the table's order")
+        << QStringList{"no_flip=1", "metric_power_of_ten=4"}
+        << "小数点の位置のずれ 4\nわる数を逆数にしない 1";
+    QTest::newRow("an unknown id left out")
+        << QStringList{"retired_method=9", "no_flip=1"} << "わる数を逆数にしない 1";
+    QTest::newRow("no problems of a method") << QStringList{"no_flip=0"} << "";
+}
+
+void TstOverviewCore::frequentMethods() {
+    QFETCH(QStringList, counts);
+    QFETCH(QString, text);
+    MethodCounts c;
+    for (const QString& kv : counts)
+        c.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1).toInt());
+    QCOMPARE(mistakes_text(frequent_methods(c)), text);
+}
+
+void TstOverviewCore::mistakesCountedFromReviewFiles() {
+    MistakeFolders f(false);
+    const Gathered g = gather({f.a, f.b});
+    QCOMPARE(g.mistakes.value(kEveryone),
+             (MethodCounts{{"no_flip", 2}, {"left_to_right", 1}})); // "" not counted
+    QCOMPARE(g.mistakes.value(kAoi), (MethodCounts{{"ratio_one_term", 3},
+                                                   {"no_flip", 2},
+                                                   {"left_to_right", 1},
+                                                   {"metric_power_of_ten", 1},
+                                                   {"retired_method", 1}}));
+    QCOMPARE(g.mistakes.value(kHaruto), MethodCounts{}); // no review file
+    // Every review file looked at is among the inputs, so no export can be
+    // written over one.
+    for (const QString& file :
+         {f.a + QStringLiteral("/s6seiseki.fukusyu"), f.a + QStringLiteral("/s6あおい.fukusyu"),
+          f.b + QStringLiteral("/s6あおい.fukusyu"), f.a + QStringLiteral("/s6はると.fukusyu")})
+        QVERIFY2(g.inputs.contains(QFileInfo(file).absoluteFilePath()), qPrintable(file));
+    QVERIFY(is_data_path(g, f.b + QStringLiteral("/s6あたらしい.fukusyu")));
+
+    const ClassTable t = make_table(g);
+    QCOMPARE(t.extra.size(), 1);
+    QCOMPARE(t.extra.first().title, kMistakesTitle);
+    QCOMPARE(t.extra.first().text(kAoi), QString(kAoiMistakes).replace("、", "\n"));
+    QCOMPARE(t.extra.first().text(kHaruto), QString());
+}
+
+void TstOverviewCore::mistakesInTextReportAndCsv() {
+    MistakeFolders f(false);
+    const Ran r = report({"--data-dir", f.a, "--data-dir", f.b});
+    QCOMPARE(r.code, 0); // a damaged file is told, not a failure
+    QVERIFY(r.out.contains(QStringLiteral("frequent mistakes")));
+    QVERIFY(tableLine(r.out, QStringLiteral("学習者")).endsWith(kMistakesTitle));
+    QVERIFY2(tableLine(r.out, kEveryone).endsWith(QStringLiteral("  ") + kEveryoneMistakes),
+             qPrintable(r.out));
+    QVERIFY(tableLine(r.out, kAoi).endsWith(QStringLiteral("  ") + kAoiMistakes));
+    QVERIFY(tableLine(r.out, kYuto).endsWith(QStringLiteral("  ") + kYutoMistakes));
+    QVERIFY(tableLine(r.out, kHaruto).endsWith(QStringLiteral("-"))); // topic 16, nothing after
+
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("class.csv"));
+    QCOMPARE(report({"--data-dir", f.a, "--data-dir", f.b, "--csv", csv}).code, 0);
+    bool wellFormed = false;
+    const QList<QStringList> rows =
+        m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &wellFormed);
+    QVERIFY(wellFormed);
+    QCOMPARE(rows.first().value(6), kMistakesTitle);
+    QCOMPARE(rows.size(), 1 + 13 + 1); // the records, and ゆうと who has none
+    QMap<QString, QStringList> mistakesOf;
+    for (const QStringList& row : rows.mid(1)) {
+        QCOMPARE(row.size(), 7);
+        mistakesOf[row.at(0)] << row.at(6);
+    }
+    QCOMPARE(mistakesOf.value(kAoi), QStringList(5, kAoiMistakes));
+    QCOMPARE(mistakesOf.value(kEveryone), QStringList(5, kEveryoneMistakes));
+    QCOMPARE(mistakesOf.value(kHaruto), QStringList(2, QString()));
+    QCOMPARE(mistakesOf.value(kYuto), QStringList{kYutoMistakes});
+    QCOMPARE(rows.last(), (QStringList{kYuto, "", "", "", "", "", kYutoMistakes}));
+}
+
+void TstOverviewCore::damagedReviewFileToldRestShown() {
+    MistakeFolders f(false);
+    const Gathered g = gather({f.a, f.b});
+    const auto problems = problemFiles(g);
+    QCOMPARE(problems.size(), 3);
+    QVERIFY(problems.contains(std::pair{Problem::FileDamaged, QStringLiteral("s6ゆうと.fukusyu")}));
+    // What could be read of it is counted; the books are read as before.
+    QCOMPARE(g.mistakes.value(kYuto), (MethodCounts{{"whole_times_both", 1}}));
+    QCOMPARE(g.entries.size(), 13);
+
+    // A file that is no review file at all: told, nothing counted from it.
+    m6test::writeRaw(f.a + QStringLiteral("/s6あおい.fukusyu"), "no_flip\tno_flip\r\n");
+    const Gathered again = gather({f.a});
+    QVERIFY(problemFiles(again).contains(
+        std::pair{Problem::FileDamaged, QStringLiteral("s6あおい.fukusyu")}));
+    QCOMPARE(again.mistakes.value(kAoi), MethodCounts{});
+    QCOMPARE(again.mistakes.value(kEveryone).value("no_flip"), 2);
+}
+
+void TstOverviewCore::linkedReviewFileNeverRead() {
+    MistakeFolders f(true);
+    const auto before = m6test::checksums(f.root.path());
+    const Gathered g = gather({f.a, f.b});
+    QVERIFY(problemFiles(g).contains(
+        std::pair{Problem::FileUnreadable, QStringLiteral("s6はると.fukusyu")}));
+    QCOMPARE(g.mistakes.value(kHaruto), MethodCounts{}); // not the five behind the link
+
+    // The command tells it and fails, the table still printed in full.
+    const Ran r = report({"--data-dir", f.a, "--data-dir", f.b});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(QDir::toNativeSeparators(f.a + QStringLiteral("/s6はると.fukusyu"))));
+    QVERIFY(!r.out.contains(QStringLiteral("わる数を逆数にしない 5")));
+    QVERIFY(tableLine(r.out, kAoi).endsWith(kAoiMistakes));
+    QCOMPARE(m6test::checksums(f.root.path()), before);
 }
 
 void TstOverviewCore::reportUsage_data() {
@@ -486,6 +676,7 @@ void TstOverviewCore::reportRefusesToWriteOverData() {
     for (const QString& target :
          {f.a + QStringLiteral("/s6seiseki.dat"), f.a + QStringLiteral("/s6あおい.dat"),
           f.a + QStringLiteral("/s6あたらしい.dat"), // would be a new learner
+          f.a + QStringLiteral("/s6あたらしい.fukusyu"),
           f.a + QStringLiteral("/../学校A/s6siyou.dat")}) {
         const Ran r = report({"--data-dir", f.a, "--csv", target});
         QVERIFY2(r.code == 1, qPrintable(target));
