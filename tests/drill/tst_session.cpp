@@ -1,11 +1,14 @@
 // The drill's rules without any screen: ten problems, the unscored second
 // try, the count, the time of judging and the end, and what listeners hear.
 
+#include "drill/plan.h"
 #include "drill/session.h"
 
 #include <QtTest>
 
+using m6::drill::Given;
 using m6::drill::Judged;
+using m6::drill::Plan;
 using m6::drill::Session;
 
 namespace {
@@ -19,7 +22,17 @@ struct Recorder : m6::drill::Listener {
 
 class TstSession : public QObject {
     Q_OBJECT
+    // Problems of topics 3, 3 and 11 (menu indexes), as a review gives them.
+    static QList<Given> mixedPlan() {
+        return {{3, QStringLiteral("a")}, {3, QStringLiteral("b")}, {11, QStringLiteral("c")}};
+    }
+
 private slots:
+    void cleanup() {
+        Plan::current().stop();
+        m6::drill::set_remarker({});
+    }
+
     // Each letter is one problem: R right, W wrong.
     void wholeDrill_data() {
         QTest::addColumn<QString>("marks");
@@ -127,6 +140,126 @@ private slots:
         QCOMPARE(a.heard.size(), 1);
         QCOMPARE(b.heard.size(), 2);
         QCOMPARE(b.heard.last().problem, QStringLiteral("y"));
+    }
+
+    // A given drill passes from screen to screen: each screen's session
+    // takes up where the plan stands, counts on from its right answers and
+    // says when the problem due is another topic's.
+    void givenDrillAcrossScreens() {
+        Plan::current().start(mixedPlan());
+        Session first(3);
+        QVERIFY(first.given());
+        QCOMPARE(first.length(), 3);
+        first.begin();
+        QCOMPARE(first.givenProblem(), QStringLiteral("a"));
+        first.judge(first.givenProblem(), {}, true);
+        QVERIFY(first.next());
+        QVERIFY(!first.elsewhere());
+        QCOMPARE(first.givenProblem(), QStringLiteral("b"));
+        // A second try of a problem of the same topic is allowed.
+        QVERIFY(first.repeatPrevious());
+        QCOMPARE(first.givenProblem(), QStringLiteral("a"));
+        first.judge(first.givenProblem(), {}, false);
+        QVERIFY(first.next());
+        first.judge(first.givenProblem(), {}, false);
+        QVERIFY(first.next());
+        QVERIFY(first.elsewhere());
+        QCOMPARE(first.dueTopic(), 11);
+
+        // The next topic's screen.
+        Session second(11);
+        QCOMPARE(second.number(), 2);
+        QCOMPARE(second.right(), 1);
+        QCOMPARE(second.givenProblem(), QStringLiteral("c"));
+        QVERIFY(!second.elsewhere());
+        second.begin();
+        // The problem before was another topic's: no second try here.
+        QVERIFY(!second.repeatPrevious());
+        second.judge(second.givenProblem(), {}, true);
+        QVERIFY(!second.next());
+        QVERIFY(second.finished());
+        QCOMPARE(second.right(), 2);
+        QCOMPARE(Plan::current().right, 2);
+        QCOMPARE(m6::drill::points(second.right()), 67); // 2 of 3, rounded
+
+        // Back to drawn problems: ten of them, nothing given.
+        Plan::current().stop();
+        Session drawn(3);
+        QVERIFY(!drawn.given());
+        QCOMPARE(drawn.length(), Session::kLength);
+        QCOMPARE(drawn.givenProblem(), QString());
+        QVERIFY(!drawn.elsewhere());
+    }
+
+    void points_data() {
+        QTest::addColumn<int>("given"); // problems in a given drill, 0 for none
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("points");
+        QTest::newRow("drawn, 7 right") << 0 << 7 << 70;
+        QTest::newRow("drawn, all right") << 0 << 10 << 100;
+        QTest::newRow("1 of 3") << 3 << 1 << 33;
+        QTest::newRow("2 of 3") << 3 << 2 << 67;
+        QTest::newRow("1 of 8, 12.5 up") << 8 << 1 << 13;
+        QTest::newRow("1 of 1") << 1 << 1 << 100;
+        QTest::newRow("0 of 4") << 4 << 0 << 0;
+        QTest::newRow("ten given, 9 right") << 10 << 9 << 90;
+    }
+    void points() {
+        QFETCH(int, given);
+        QFETCH(int, right);
+        QFETCH(int, points);
+        QList<Given> problems;
+        for (int i = 0; i < given; ++i)
+            problems << Given{0, QString::number(i)};
+        Plan::current().start(problems);
+        QCOMPARE(m6::drill::points(right), points);
+    }
+
+    // A plan never holds more than one drill's problems.
+    void planIsOneDrillLong() {
+        QList<Given> problems;
+        for (int i = 0; i < 14; ++i)
+            problems << Given{0, QString::number(i)};
+        Plan::current().start(problems);
+        QCOMPARE(Plan::current().size(), Session::kLength);
+        QCOMPARE(Plan::current().at(9).problem, QStringLiteral("9"));
+        QCOMPARE(Plan::current().at(10), Given{});
+    }
+
+    // The remark is asked for each judgement and kept until the next
+    // problem; every-drill listeners hear every session.
+    void remarksAndEveryDrillListeners() {
+        QList<Judged> asked;
+        m6::drill::set_remarker([&](const Judged& j) {
+            asked << j;
+            return j.right ? QString() : QStringLiteral("wrong ") + j.problem;
+        });
+        Recorder every;
+        m6::drill::listen_to_every_drill(&every);
+        m6::drill::listen_to_every_drill(&every); // once only
+        Session s(5), t(6);
+        s.begin();
+        t.begin();
+        s.judge(QStringLiteral("p"), {QStringLiteral("1")}, false);
+        QCOMPARE(s.remark(), QStringLiteral("wrong p"));
+        s.next();
+        QCOMPARE(s.remark(), QString());
+        s.judge(QStringLiteral("q"), {}, true);
+        QCOMPARE(s.remark(), QString());
+        t.judge(QStringLiteral("r"), {}, false);
+        QCOMPARE(t.remark(), QStringLiteral("wrong r"));
+        t.next();
+        t.judge(QStringLiteral("s"), {}, false);
+        t.next();
+        QVERIFY(t.repeatPrevious());
+        m6::drill::stop_listening_to_every_drill(&every);
+        t.judge(QStringLiteral("s"), {}, false);
+        QCOMPARE(asked.size(), 5);
+        QCOMPARE(asked.last().scored, false);
+        QCOMPARE(every.heard.size(), 4);
+        QCOMPARE(every.heard.at(0).topic, 5);
+        QCOMPARE(every.heard.at(2).topic, 6);
+        QCOMPARE(every.heard.at(2).problem, QStringLiteral("r"));
     }
 
     void resetStartsAgain() {
