@@ -46,6 +46,8 @@ public:
     const fractions::Order& junban() const { return junban_; }
     const std::array<QString, fractions::kMaxLines>& mondai_gyou() const { return mondai_gyou_; }
     fractions::StoredAnswer kotae() const { return kotae_; }
+    // The problem line on view: drawn from the problem set, or given.
+    QString current_line() const;
     // The drill's rules; listeners hear every judged problem.
     drill::Session& session() { return session_; }
 
@@ -142,8 +144,6 @@ private:
     void opening_timer();
     bool load_mondai();
     void show_mondai();
-    // The problem line on view: drawn from the problem set, or given.
-    QString current_line() const;
     void show_remark();
     // The problem due is another topic's: its screen takes the drill on.
     void hand_over();
