@@ -182,8 +182,9 @@ void Frmkekka::show_row(int row) {
 
 void Frmkekka::add_kekka() {
     const QString date = results::date_field(seams().now().date());
-    if (!book_.addDrillRecord(results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
-                                              results::points_field(drill::points(PASS::seikaisu))}))
+    if (!book_.addDrillRecord(
+            results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
+                            results::points_field(drill::points(PASS::seikaisu))}))
         return;
     hiduke_ = date;
     show_records();

@@ -56,9 +56,8 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     mnufukusyu_ = mnufile->addAction(QStringLiteral("まちがえた問題のふくしゅう"));
     mnufukusyu_->setObjectName(QStringLiteral("mnufukusyu"));
     mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu));
-    connect(mnufile, &QMenu::aboutToShow, this, [this] {
-        mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu));
-    });
+    connect(mnufile, &QMenu::aboutToShow, this,
+            [this] { mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu)); });
     connect(mnufukusyu_, &QAction::triggered, this, [this] {
         if (Navigator::instance().run(screens::fukusyu, this))
             close();

@@ -96,7 +96,8 @@ bool Frmhi::show_given(const QString& problem) {
 
 QString Frmhi::problem_text() const {
     // The simplest terms with the text, so the problem can be asked again.
-    return diagnosis::problem_code(diagnosis::ratio_problem(hi::Problem{kotae1_, kotae2_, mondai_}));
+    return diagnosis::problem_code(
+        diagnosis::ratio_problem(hi::Problem{kotae1_, kotae2_, mondai_}));
 }
 
 bool Frmhi::hantei() {

@@ -6,6 +6,7 @@
 // The pause after a check never ends here, so the mark, the praise or the
 // message stays on screen until the picture is taken.
 
+#include "app/wiring.h"
 #include "diagnosis/diagnosis.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
@@ -15,7 +16,6 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
-#include "app/wiring.h"
 #include "typed/frmhi.h"
 
 #include <QAction>
@@ -164,9 +164,8 @@ int main(int argc, char** argv) {
     } else if (what == QLatin1String("diagnosed-metric")) {
         // An area converted with the length factor.
         auto* f = qobject_cast<m6::Frmmetoru*>(topic(13));
-        QTimer::singleShot(500, f, [f] {
-            answer_metric_by(f, QStringLiteral("area_length_factor"));
-        });
+        QTimer::singleShot(500, f,
+                           [f] { answer_metric_by(f, QStringLiteral("area_length_factor")); });
     } else if (what == QLatin1String("score")) {
         PASS::seikaisu = 10;
         PASS::seiseki_siyou = true;
