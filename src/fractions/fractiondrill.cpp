@@ -756,9 +756,7 @@ void FractionDrill::clear_kotae() {
 }
 
 void FractionDrill::hand_over() {
-    PASS::bangou = static_cast<qint16>(session_.dueTopic());
-    if (start_topic() == nullptr)
-        Navigator::instance().show(screens::frmhyosi);
+    hand_over_to_topic(session_.dueTopic());
     close();
 }
 

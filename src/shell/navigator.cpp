@@ -1,6 +1,7 @@
 #include "shell/navigator.h"
 
 #include "shell/pass.h"
+#include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/topics.h"
 
@@ -89,6 +90,13 @@ QWidget* start_topic() {
     if (const Topic* t = topic_at(index); t != nullptr && t->kind != 0)
         PASS::syurui = static_cast<qint16>(t->kind);
     return w;
+}
+
+QWidget* hand_over_to_topic(int index) {
+    PASS::bangou = static_cast<qint16>(index);
+    if (QWidget* w = start_topic())
+        return w;
+    return Navigator::instance().show(screens::frmhyosi);
 }
 
 } // namespace m6

@@ -66,4 +66,9 @@ private:
 // Returns the screen shown.
 QWidget* start_topic();
 
+// A drill that goes on on another topic's screen (a review): sets
+// `PASS::bangou` to `index` and starts it as start_topic() does, or shows the
+// menu when that topic has no screen. Returns the window shown.
+QWidget* hand_over_to_topic(int index);
+
 } // namespace m6

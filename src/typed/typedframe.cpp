@@ -356,9 +356,7 @@ void TypedFrame::show_remark() {
 }
 
 void TypedFrame::hand_over() {
-    PASS::bangou = static_cast<qint16>(session_.dueTopic());
-    if (start_topic() == nullptr)
-        Navigator::instance().show(screens::frmhyosi);
+    hand_over_to_topic(session_.dueTopic());
     close();
 }
 
