@@ -47,7 +47,11 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     // problems again until a review is started.
     drill::Plan::current().stop();
     setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
-    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    // The icon needs the picture plug-ins: loaded once the menu is up, so the
+    // first window is not kept waiting for them.
+    seams().singleShot(0, this, [this] {
+        setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    });
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
