@@ -1,5 +1,6 @@
 #include "fractions/frmbunsu.h"
 
+#include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
 #include "shell/fonts.h"
@@ -140,11 +141,12 @@ void Frmbunsu::rehide_unused() {
 }
 
 void Frmbunsu::count_right(bool scored) {
-    // Every cell up to the count: a given drill coming from another screen
-    // shows at once what it scored there.
-    const int right = std::min(right_count(), 10);
+    // Every cell up to the score, ten points a cell: a given drill coming
+    // from another screen shows at once what it scored there, and a shorter
+    // one fills the column by its own share.
+    const int cells = std::min(drill::points(right_count()) / 10, 10);
     if (scored)
-        for (int i = 0; i < right; ++i)
+        for (int i = 0; i < cells; ++i)
             lblten_[static_cast<std::size_t>(i)]->show();
 }
 

@@ -218,8 +218,18 @@ private slots:
             QVERIFY(fd != nullptr);
             QCOMPARE(control<QLabel>(fd, "lblmondaisu")->text(), QStringLiteral("第2問"));
             QVERIFY(m6::fractions::read_fields(fd->current_line()) == f);
+            // The score column shows the first screen's right answer: one
+            // of three is 33 points, three cells of ten.
+            const auto cells = [&] {
+                int shownCells = 0;
+                for (int i = 0; i < 10; ++i)
+                    shownCells += control(fd, QStringLiteral("lblten(%1)").arg(i))->isVisible();
+                return shownCells;
+            };
+            QCOMPARE(cells(), 3);
             writeRight(fd);
             check(fd, true);
+            QCOMPARE(cells(), 6); // two of three: 67
             QCOMPARE(control<QLabel>(fd, "lblmondaisu")->text(), QStringLiteral("第3問"));
             QVERIFY(m6::fractions::read_fields(fd->current_line()) ==
                     m6::fractions::read_fields(secondLine));
