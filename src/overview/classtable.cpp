@@ -1,6 +1,7 @@
 #include "overview/classtable.h"
 
 #include "overview/mistakes.h"
+#include "review/review.h"
 #include "shell/topics.h"
 
 #include <QHash>
@@ -20,7 +21,10 @@ ClassTable make_table(const Gathered& g) {
     // is the latest.
     for (const Entry& e : g.entries) {
         if (e.topic < 1 || e.topic > kTopics) {
-            ++t.unknownTopic;
+            // A review of missed problems mixes topics: it belongs to no
+            // column, but it is no stranger either.
+            if (e.topicTitle != review::kReviewTitle)
+                ++t.unknownTopic;
             continue;
         }
         Cell& c = t.rows[row.value(e.learner)].cells[e.topic - 1];

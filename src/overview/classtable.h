@@ -46,7 +46,7 @@ struct ExtraColumn {
 struct ClassTable {
     QList<Row> rows; // in the order of Gathered::learners
     std::array<MeanCell, kTopics> mean;
-    int unknownTopic = 0; // records whose topic is none of the menu's
+    int unknownTopic = 0; // records whose topic is none of the menu's (reviews aside)
     QList<ExtraColumn> extra;
 };
 

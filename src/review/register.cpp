@@ -24,8 +24,6 @@ namespace m6 {
 namespace {
 
 const QString kTitle = QStringLiteral("まちがえた問題のふくしゅう");
-// The topic title a review is stored under in the results book.
-const QString kReviewTitle = QStringLiteral("ふくしゅう");
 
 // The review file of the learner in use, beside the learner's results book;
 // nullopt when the name cannot be part of a file name.
@@ -155,7 +153,7 @@ bool start_review(QWidget* from) {
                 given << drill::Given{topic - 1, item.problem};
     drill::Plan::current().start(given);
     PASS::bangou = static_cast<qint16>(given.first().topic);
-    PASS::naiyou = kReviewTitle;
+    PASS::naiyou = review::kReviewTitle;
     PASS::kaisi = true;
     if (start_topic() == nullptr) {
         drill::Plan::current().stop();

@@ -15,6 +15,9 @@
 
 namespace m6::review {
 
+// The topic title a review drill's record carries in the results book.
+inline const QString kReviewTitle = QStringLiteral("ふくしゅう");
+
 inline constexpr int kMaxProblems = 200; // kept a learner; the oldest go first
 inline constexpr int kDrillLength = 10;  // problems in one review drill
 inline constexpr int kRightDays = 2;     // days answered right to leave

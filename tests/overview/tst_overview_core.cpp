@@ -127,6 +127,7 @@ private slots:
     void topics();
     void gathersTwoFoldersAndReportsProblems();
     void tableFigures();
+    void reviewRecordsAreNoStrangers();
     void bands_data();
     void bands();
     void chartLines();
@@ -253,6 +254,27 @@ void TstOverviewCore::gathersTwoFoldersAndReportsProblems() {
             aoi << e.date.day.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(*e.score);
     QCOMPARE(aoi,
              (QStringList{"2026-11-30 50", "2026-12-01 60", "2026-12-02 90", "2026-12-03 80"}));
+}
+
+// A review of missed problems is stored under its own title: it fills no
+// topic's cell and is not told as a record of a topic not on the menu.
+void TstOverviewCore::reviewRecordsAreNoStrangers() {
+    Gathered g;
+    g.learners = {kEveryone};
+    const auto entry = [](const QString& title) {
+        Entry e;
+        e.learner = kEveryone;
+        e.topic = topic_number(title);
+        e.topicTitle = title;
+        e.score = 100;
+        return e;
+    };
+    g.entries = {entry(QStringLiteral("ふくしゅう")), entry(QStringLiteral("ふくしゅう")),
+                 entry(QStringLiteral("なにかほかの学習"))};
+    const ClassTable t = make_table(g);
+    QCOMPARE(t.unknownTopic, 1);
+    for (const Cell& c : t.rows.at(0).cells)
+        QCOMPARE(c.drills, 0);
 }
 
 void TstOverviewCore::tableFigures() {
