@@ -374,6 +374,49 @@ private slots:
         QCOMPARE(control<QLabel>(d, "lblmondaisu")->text(), QStringLiteral("第1問"));
     }
 
+    // The unscored second try counts for nothing, but a wrong answer there
+    // is a missed problem all the same, and gets its line.
+    void secondTryMissesAreKept() {
+        startFromMenu(6);
+        m6::FractionDrill* d = fractionDrill();
+        QVERIFY(d != nullptr);
+        const QString first = d->current_line();
+        writeRight(d);
+        check(d, true);
+        m6test::key_at_focus(d, Qt::Key_F3);
+        QVERIFY(d->naosi_flag());
+        QCOMPARE(d->current_line(), first);
+        const m6::fractions::Fields f = m6::fractions::read_fields(first);
+        const int num = f[2] * f[5], den = f[1] * f[4], g = std::gcd(num, den);
+        writeFraction(d, QString(), QString::number(den / g), QString::number(num / g));
+        const Seen seen = check(d, true);
+        QVERIFY(seen.line);
+        QCOMPARE(seen.text, kNoFlip);
+        QCOMPARE(PASS::seikaisu, 1); // still the one scored right answer
+        const QList<m6::review::Item> items = kept();
+        QCOMPARE(items.size(), 1);
+        QVERIFY(m6::fractions::read_fields(items[0].problem) == f);
+        QCOMPARE(items[0].method, QStringLiteral("no_flip"));
+    }
+
+    // A review file that cannot be written is told once; the drill goes on.
+    void unwritableReviewTold() {
+        QVERIFY(QDir().mkpath(reviewPath())); // a folder where the file would be
+        startFromMenu(6);
+        m6::FractionDrill* d = fractionDrill();
+        QVERIFY(d != nullptr);
+        for (int i = 0; i < 2; ++i) {
+            writeFraction(d, QStringLiteral("99"), QString(), QString());
+            QVERIFY(check(d, true).mark);
+            ts().fireTimers();
+        }
+        QCOMPARE(ts().messages.size(), 1);
+        QVERIFY2(ts().lastMessage().contains(QStringLiteral("記録できませんでした")),
+                 qPrintable(ts().lastMessage()));
+        QCOMPARE(d->mondai_bangou(), 2);
+        QVERIFY(QFileInfo(reviewPath()).isDir());
+    }
+
     // With nothing left to ask, the review says so and the menu stays.
     void nothingToReview() {
         QVERIFY(!reviewItem()->isEnabled());
