@@ -51,8 +51,8 @@ std::optional<diagnosis::Problem> problem_of(const drill::Judged& j) {
     return diagnosis::problem_from_code(j.topic + 1, j.problem);
 }
 
-// Said after the judgement has been shown, never in the middle of it, and
-// once a run for each kind of trouble: the drill goes on either way.
+// Said after the judgement has been shown, never in the middle of it; the
+// drill goes on either way.
 void tell_later(const QString& text) {
     seams().singleShot(0, qApp, [text] {
         seams().message(QApplication::activeWindow(), text, QStringLiteral("ミズモ　６年"),
@@ -60,6 +60,8 @@ void tell_later(const QString& text) {
     });
 }
 
+// A damaged file is told each time one is kept aside (the next write mends
+// it); a file that cannot be written is told once a run, not at every answer.
 void report(const review::Update& u) {
     static QSet<QString> told;
     if (!u.keptAside.isEmpty()) {
