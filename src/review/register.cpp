@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSet>
 
 #include <optional>
 
@@ -63,7 +62,7 @@ void tell_later(const QString& text) {
 // A damaged file is told each time one is kept aside (the next write mends
 // it); a file that cannot be written is told once a run, not at every answer.
 void report(const review::Update& u) {
-    static QSet<QString> told;
+    static bool toldUnsaved = false;
     if (!u.keptAside.isEmpty()) {
         tell_later(QStringLiteral("まちがえた問題の記録が読めなかったので、\r"
                                   "「%1」として別にのこしました。\r"
@@ -71,9 +70,8 @@ void report(const review::Update& u) {
                        .arg(QFileInfo(u.keptAside).fileName()));
         return;
     }
-    if ((u.saved == review::Saved::Failed || u.saved == review::Saved::Blocked) &&
-        !told.contains(QStringLiteral("save"))) {
-        told.insert(QStringLiteral("save"));
+    if ((u.saved == review::Saved::Failed || u.saved == review::Saved::Blocked) && !toldUnsaved) {
+        toldUnsaved = true;
         tell_later(QStringLiteral("まちがえた問題を記録できませんでした。\r"
                                   "学習は、このままつづけられます。"));
     }
