@@ -49,14 +49,9 @@ LoadedRoster parse_roster(const QString& text) {
 LoadedRoster read_roster_file(const QString& path) {
     LoadedRoster r;
     const ReadBytes read = read_regular_file(path, kMaxRosterBytes);
-    switch (read.status) {
-    case ReadStatus::Ok:
-        break;
-    case ReadStatus::Missing:
-        return r; // nobody yet
-    case ReadStatus::NotRegular:
-    case ReadStatus::Unreadable:
-        r.state = results::FileState::Unreadable;
+    // A missing roster is nobody yet.
+    if (const auto unread = results::unread_state(read.status)) {
+        r.state = *unread;
         return r;
     }
     bool clean = true;

@@ -4,7 +4,6 @@
 #include "results/kekkafile.h"
 #include "review/reviewfile.h"
 #include "shell/topics.h"
-#include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -216,22 +215,13 @@ private:
         }
     }
 
-    // Read here rather than with the review's own reader: the file is opened
-    // without following a link, not looked at first and opened after.
     void reviewFile(const QString& path, const QString& learner) {
         look(path);
-        const ReadBytes read = read_regular_file(path, review::kMaxFileBytes);
-        if (read.status == ReadStatus::Missing)
-            return; // nothing missed yet
-        if (read.status != ReadStatus::Ok) {
-            note(results::FileState::Unreadable, path);
-            return;
-        }
-        const review::Parsed parsed = review::parse_review(read.bytes);
-        if (parsed.damaged || read.cut)
-            note(results::FileState::Damaged, path);
+        // Not there: nothing missed yet. What a damaged file holds still counts.
+        const review::Loaded loaded = review::read_review_file(path);
+        note(loaded.state, path);
         MethodCounts& counts = g_.mistakes[learner];
-        for (const review::Item& item : parsed.items)
+        for (const review::Item& item : loaded.items)
             if (!item.method.isEmpty())
                 ++counts[item.method];
     }

@@ -177,18 +177,24 @@ QString decode_lenient(const QByteArray& bytes, bool* clean) {
     return QString::fromUtf8(out);
 }
 
-LoadedKekka read_kekka_file(const QString& path) {
-    LoadedKekka r;
-    const ReadBytes read = read_regular_file(path, kMaxBookBytes);
-    switch (read.status) {
+std::optional<FileState> unread_state(ReadStatus status) {
+    switch (status) {
     case ReadStatus::Ok:
         break;
     case ReadStatus::Missing:
-        r.state = FileState::Missing;
-        return r;
+        return FileState::Missing;
     case ReadStatus::NotRegular:
     case ReadStatus::Unreadable:
-        r.state = FileState::Unreadable;
+        return FileState::Unreadable;
+    }
+    return std::nullopt;
+}
+
+LoadedKekka read_kekka_file(const QString& path) {
+    LoadedKekka r;
+    const ReadBytes read = read_regular_file(path, kMaxBookBytes);
+    if (const auto unread = unread_state(read.status)) {
+        r.state = *unread;
         return r;
     }
     bool clean = true;

@@ -4,6 +4,8 @@
 // Learners' personal files and the roster are read with the same field
 // reader, so it lives here too.
 
+#include "shell/wholefile.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -72,6 +74,10 @@ enum class FileState {
     Damaged,    // there, but not its format; what could be read is kept
     Unreadable, // there, but it cannot be opened, or it is a link or not a plain file
 };
+
+// The state of a data file whose bytes could not be read (missing, not a
+// plain file, or unreadable); nullopt when they were read.
+std::optional<FileState> unread_state(ReadStatus status);
 
 struct LoadedKekka {
     FileState state = FileState::Missing;

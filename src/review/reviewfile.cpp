@@ -133,16 +133,9 @@ Loaded read_review_file(const QString& path) {
     // Opened without following a link, so a link put in place after a look
     // at the name is never read either.
     const ReadBytes read = read_regular_file(path, kMaxFileBytes);
-    switch (read.status) {
-    case ReadStatus::Missing:
-        r.state = results::FileState::Missing;
+    if (const auto unread = results::unread_state(read.status)) {
+        r.state = *unread;
         return r;
-    case ReadStatus::NotRegular:
-    case ReadStatus::Unreadable:
-        r.state = results::FileState::Unreadable;
-        return r;
-    case ReadStatus::Ok:
-        break;
     }
     Parsed p = parse_review(read.bytes);
     r.items = std::move(p.items);
