@@ -2,7 +2,7 @@
 // the screenshots in docs/ (not run by CTest):
 //   readable_look menu | fraction-right | fraction-wrong | three-terms |
 //                 ratio-praise | metric-hint | score |
-//                 diagnosed-fraction | diagnosed-metric
+//                 diagnosed-fraction | diagnosed-metric | menu-review | review-handover
 // The pause after a check never ends here, so the mark, the praise or the
 // message stays on screen until the picture is taken.
 
@@ -10,6 +10,7 @@
 #include "diagnosis/diagnosis.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
+#include "review/reviewfile.h"
 #include "shell/fonts.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,7 +35,12 @@ public:
     // Draws given by the harness come first.
     QList<double> draws;
     double rnd() override { return draws.isEmpty() ? m6::Seams::rnd() : draws.takeFirst(); }
-    void pause(int, QObject*, std::function<void()>) override {}
+    // Set when the picture is of what comes after a check.
+    bool passPauses = false;
+    void pause(int, QObject*, std::function<void()> then) override {
+        if (passPauses)
+            then();
+    }
     void playSound(const QString&) override {}
     void beep() override {}
 };
@@ -129,7 +136,41 @@ int main(int argc, char** argv) {
         PASS::kaisi = true;
         return m6::start_topic();
     };
-    if (what == QLatin1String("menu")) {
+    // Two missed problems kept for everyone: a metric one, then a fraction one.
+    const auto keepMissed = [] {
+        m6::review::Item metric;
+        metric.topic = 12;
+        metric.problem = QStringLiteral("0 0 5");
+        metric.missed = QDate::currentDate();
+        m6::review::Item fraction = metric;
+        fraction.topic = 7;
+        fraction.problem = QStringLiteral(" 0  5  2  0  4  3  0 15  8  0  0");
+        m6::review::write_review_file(m6::paths::data(QStringLiteral("s6seiseki.fukusyu")),
+                                      {metric, fraction});
+    };
+    if (what == QLatin1String("menu-review")) {
+        keepMissed();
+        QWidget* menu = m6::Navigator::instance().show(m6::screens::frmhyosi);
+        QTimer::singleShot(500, menu, [menu] {
+            auto* file = menu->findChild<QMenu*>(QStringLiteral("mnufile"));
+            file->popup(menu->mapToGlobal(QPoint(0, 24)));
+        });
+    } else if (what == QLatin1String("review-handover")) {
+        // The review's second problem, on the fraction screen after the
+        // first was answered right on the metric screen.
+        keepMissed();
+        seams.passPauses = true;
+        QWidget* menu = m6::Navigator::instance().show(m6::screens::frmhyosi);
+        QTimer::singleShot(300, menu, [menu] {
+            menu->findChild<QAction*>(QStringLiteral("mnufukusyu"))->trigger();
+            QWidget* metric = QApplication::activeWindow();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == m6::screens::frmmetoru)
+                    metric = w;
+            find<QLineEdit>(metric, "txtkotae")->setText(QStringLiteral("5"));
+            find<QPushButton>(metric, "cmdtasikame")->click();
+        });
+    } else if (what == QLatin1String("menu")) {
         m6::Navigator::instance().show(m6::screens::frmhyosi);
     } else if (what.startsWith(QLatin1String("fraction"))) {
         auto* d = qobject_cast<m6::FractionDrill*>(topic(3));
