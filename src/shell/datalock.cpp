@@ -18,10 +18,12 @@ int timeoutMs = 3000;
 constexpr int kStaleLockMs = 10000;
 } // namespace
 
-DataLock::DataLock(const QString& dir)
+DataLock::DataLock(const QString& dir) : DataLock(dir, timeoutMs) {}
+
+DataLock::DataLock(const QString& dir, int waitMs)
     : lock_(std::make_unique<QLockFile>(QDir(dir).filePath(QString::fromLatin1(kDataLockName)))) {
     lock_->setStaleLockTime(kStaleLockMs);
-    if (lock_->tryLock(timeoutMs))
+    if (lock_->tryLock(waitMs))
         state_ = State::Held;
     else
         state_ = lock_->error() == QLockFile::LockFailedError ? State::Busy : State::Failed;
@@ -42,7 +44,7 @@ void set_data_lock_timeout(int ms) {
 
 bool is_stale_temp_name(const QString& fileName) {
     static const QRegularExpression pattern(
-        QStringLiteral("^s6.*\\.dat(\\.damaged-[0-9-]+)?\\.[A-Za-z0-9]{6}$"));
+        QStringLiteral("^s6.*\\.(dat|fukusyu)(\\.damaged-[0-9-]+)?\\.[A-Za-z0-9]{6}$"));
     return pattern.match(fileName).hasMatch();
 }
 

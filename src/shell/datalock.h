@@ -24,6 +24,8 @@ public:
     };
     // Waits at most data_lock_timeout() milliseconds for the lock of `dir`.
     explicit DataLock(const QString& dir);
+    // Waits at most `waitMs` (0: takes the lock only when it is free now).
+    DataLock(const QString& dir, int waitMs);
     ~DataLock();
     DataLock(const DataLock&) = delete;
     DataLock& operator=(const DataLock&) = delete;
@@ -41,8 +43,9 @@ private:
 int data_lock_timeout();
 void set_data_lock_timeout(int ms);
 
-// Whether `fileName` is a temporary file of a data-file write ("s6....dat."
-// followed by six letters or digits, or the same after a damaged copy's name).
+// Whether `fileName` is a temporary file of a data-file write ("s6....dat." or
+// "s6....fukusyu." followed by six letters or digits, or the same after a
+// damaged copy's name).
 bool is_stale_temp_name(const QString& fileName);
 // Removes the temporary files a write cut off by a kill or a power cut left
 // in `dir`. Only while holding the folder's lock, since a temporary file of

@@ -78,7 +78,9 @@ bool init(const QString& dataDirOption) {
     if (dataWritable_) {
         // Writes cut off by a kill or a power cut leave their temporary
         // files; while this program holds the lock no write is under way.
-        const DataLock lock(dataDir_);
+        // Only when the lock is free now: the menu never waits for another
+        // program's save, and the files go at the next start.
+        const DataLock lock(dataDir_, 0);
         if (lock.held())
             remove_stale_temp_files(dataDir_);
     }

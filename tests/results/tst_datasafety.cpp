@@ -404,13 +404,17 @@ private slots:
     void staleTempFilesGoAtStartUp() {
         const QStringList stale = {"s6seiseki.dat.AbC123", "s6siyou.dat.x1Y2z3",
                                    "s6はなこ.dat.Q9w8E7",
-                                   "s6seiseki.dat.damaged-20261212-100005.zZ0aA1"};
+                                   "s6seiseki.dat.damaged-20261212-100005.zZ0aA1",
+                                   "s6seiseki.fukusyu.Mn4Op5",
+                                   "s6はなこ.fukusyu.damaged-20261212-100005.Rs6Tu7"};
         const QStringList kept = {"s6seiseki.dat",
                                   "s6はなこ.dat",
                                   "s6seiseki.dat.damaged-20261212-100005",
                                   "s6seiseki.dat.damaged-20261212-100005-2",
                                   "notes.txt.AbC123",
-                                  "s6seiseki.dat.AbC12"};
+                                  "s6seiseki.dat.AbC12",
+                                  "s6seiseki.fukusyu",
+                                  "s6はなこ.fukusyu.damaged-20261212-100005"};
         for (const QString& f : stale + kept)
             m6test::writeBytes(path(f), "0\r\n");
         // Not while another program holds the lock: its write may be under way.
