@@ -145,8 +145,11 @@ std::optional<Problem> problem_from_code(int topic, const QString& code) {
     case TopicKind::ThreeTermFraction: {
         // The same rules the problem-set checker holds a teacher's line to:
         // whatever passes them is a problem the drill can show and judge.
-        const fractions::LineReport report = fractions::check_line(fraction_kind(topic), code);
-        if (!report.ok() || code.size() > 32)
+        // The drill reads the fixed columns only, so neither is what follows
+        // them (a blank, a teacher's note).
+        const fractions::LineReport report =
+            fractions::check_line(fraction_kind(topic), code.left(fractions::kLineColumns));
+        if (!report.ok())
             return std::nullopt;
         return fraction_problem(topic, report.fields);
     }

@@ -50,7 +50,7 @@ void checkColumns(const QString& line, LineReport& r) {
                 QStringLiteral("%1 列目は空白のはずです（列がずれています）").arg(sep + 1),
                 QStringLiteral("column %1 must be blank (the fields have slipped)").arg(sep + 1));
     }
-    if (line.size() > 32 && !line.mid(32).trimmed().isEmpty())
+    if (line.size() > kLineColumns && !line.mid(kLineColumns).trimmed().isEmpty())
         r.notes << both(QStringLiteral("33 列目から後は読まれません"),
                         QStringLiteral("anything after column 32 is not read"));
 }

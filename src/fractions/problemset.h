@@ -17,6 +17,7 @@
 namespace m6::fractions {
 
 inline constexpr int kFieldCount = 11;
+inline constexpr int kLineColumns = 32; // the columns of a line that are read
 inline constexpr int kMaxLines = 31;    // lines kept from a file
 inline constexpr int kPoolSize = 20;    // lines 1..20 are the problems
 

@@ -78,6 +78,8 @@ private slots:
     void rightAnswersOfEveryMetricSize();
     void rightAnswersOfEveryRatio();
     void tableRowsAreWellFormed();
+    void fractionLineReadToItsColumns_data();
+    void fractionLineReadToItsColumns();
 };
 
 void TstDiagnosis::methods_data() {
@@ -443,6 +445,27 @@ void TstDiagnosis::tableRowsAreWellFormed() {
         QVERIFY2(!teacherNames.contains(m.teacher), qPrintable(m.id));
         teacherNames.insert(m.teacher);
     }
+}
+
+// The drill reads a problem line's fixed columns only: what a teacher's
+// file holds after them leaves the problem what it is.
+void TstDiagnosis::fractionLineReadToItsColumns_data() {
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("blanks") << "      ";
+    QTest::newRow("a note") << "   よくできる問題";
+}
+void TstDiagnosis::fractionLineReadToItsColumns() {
+    QFETCH(QString, after);
+    const QString line = QStringLiteral(" 0  5  2  0  4  3  0 15  8  0  0"); // 2/5 ÷ 3/4
+    const auto p = diagnosis::problem_from_code(7, line + after);
+    QVERIFY(p.has_value());
+    QCOMPARE(diagnosis::problem_code(*p), line);
+    // 2/5 × 3/4 = 6/20 = 3/10: the divisor not turned over.
+    const auto f =
+        diagnosis::diagnose(*p, QStringList{QString(), QStringLiteral("10"), QStringLiteral("3")});
+    QVERIFY(f.has_value());
+    QCOMPARE(f->id, QStringLiteral("no_flip"));
 }
 
 QTEST_APPLESS_MAIN(TstDiagnosis)
