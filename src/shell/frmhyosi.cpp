@@ -55,11 +55,11 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    // Greyed while nothing is kept for the learner in use; looked at again
-    // each time the menu opens, since the learner can change meanwhile.
+    // Greyed while nothing is kept for the learner in use; looked at each
+    // time the menu opens (the learner can change meanwhile), not before the
+    // first window is up.
     mnufukusyu_ = mnufile->addAction(QStringLiteral("まちがえた問題のふくしゅう"));
     mnufukusyu_->setObjectName(QStringLiteral("mnufukusyu"));
-    mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu));
     connect(mnufile, &QMenu::aboutToShow, this,
             [this] { mnufukusyu_->setEnabled(Navigator::instance().available(screens::fukusyu)); });
     connect(mnufukusyu_, &QAction::triggered, this, [this] {
