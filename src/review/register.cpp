@@ -77,33 +77,42 @@ void report(const review::Update& u) {
     }
 }
 
-// Keeps every wrong answer and notes every right one of a kept problem.
+// Keeps a wrong answer, or notes a right one of a kept problem.
+void keep(const drill::Judged& j) {
+    const auto problem = problem_of(j);
+    const auto path = review_path();
+    if (!problem || !path)
+        return;
+    const QDateTime now = seams().now();
+    const QString code = diagnosis::problem_code(*problem);
+    const int topic = j.topic + 1;
+    std::function<void(QList<review::Item>&)> change;
+    if (j.right) {
+        change = [topic, code, today = now.date()](QList<review::Item>& items) {
+            review::add_right(items, topic, code, today);
+        };
+    } else {
+        review::Item item;
+        item.topic = topic;
+        item.problem = code;
+        item.answer = j.answer;
+        if (const auto f = diagnosis::diagnose(*problem, j.answer))
+            item.method = f->id;
+        item.missed = now.date();
+        change = [item](QList<review::Item>& items) { review::add_wrong(items, item); };
+    }
+    // No topic check here: a problem set missing for a moment (a teacher
+    // replacing it) must not cost the kept problems of its topic. The review
+    // itself leaves out, and drops, what can no longer be asked.
+    report(review::update_review(*path, now, {}, change));
+}
+
+// Hears every drill. The file is written once the mark is up, so the pupil
+// never waits on it (another program's save holding the folder's lock).
 class Keeper : public drill::Listener {
 public:
     void judged(const drill::Judged& j) override {
-        const auto problem = problem_of(j);
-        const auto path = review_path();
-        if (!problem || !path)
-            return;
-        const QDateTime now = seams().now();
-        const QString code = diagnosis::problem_code(*problem);
-        const int topic = j.topic + 1;
-        std::function<void(QList<review::Item>&)> change;
-        if (j.right) {
-            change = [topic, code, today = now.date()](QList<review::Item>& items) {
-                review::add_right(items, topic, code, today);
-            };
-        } else {
-            review::Item item;
-            item.topic = topic;
-            item.problem = code;
-            item.answer = j.answer;
-            if (const auto f = diagnosis::diagnose(*problem, j.answer))
-                item.method = f->id;
-            item.missed = now.date();
-            change = [item](QList<review::Item>& items) { review::add_wrong(items, item); };
-        }
-        report(review::update_review(*path, now, topic_available, change));
+        seams().singleShot(0, qApp, [j] { keep(j); });
     }
 };
 

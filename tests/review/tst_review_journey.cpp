@@ -99,6 +99,8 @@ class TstReviewJourney : public QObject {
         };
         control<QPushButton>(drill, "cmdtasikame")->click();
         ts().duringPause = nullptr;
+        // The missed problem is kept once the mark is up.
+        ts().fireTimers();
         settle();
         return seen;
     }
