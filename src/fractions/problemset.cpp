@@ -122,7 +122,9 @@ ProblemFile read_problem_file(const QString& path) {
         return r;
     }
     r.lines = cp932::split_lines(*text);
-    r.status = read.cut || r.lines.size() > kMaxLines ? ProblemRead::TooLong : ProblemRead::Ok;
+    // More lines than a set holds is no fault (the drill reads the first
+    // ones); only a file larger than any set is.
+    r.status = read.cut ? ProblemRead::TooLong : ProblemRead::Ok;
     return r;
 }
 

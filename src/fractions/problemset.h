@@ -64,7 +64,7 @@ inline constexpr qint64 kMaxProblemFileBytes = (kMaxLines + 1) * 256;
 struct ProblemFile {
     ProblemRead status = ProblemRead::Missing;
     // The lines read (at most those of kMaxProblemFileBytes bytes); TooLong
-    // when the file holds more than kMaxLines lines or more bytes.
+    // when the file holds more bytes.
     QStringList lines;
 };
 ProblemFile read_problem_file(const QString& path);

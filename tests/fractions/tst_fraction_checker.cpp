@@ -241,6 +241,14 @@ private slots:
         QVERIFY(rep.ok());
         QCOMPARE(rep.lines.size(), 20);
         QCOMPARE(rep.notes.size(), 1);
+        // Also beyond the lines a problem set can hold (blank lines an editor
+        // left at the end): the drill reads the file, so it passes.
+        QVERIFY(writeLines(dir.filePath("mon17"), twenty + QStringList(12, QString())));
+        rep = m6::fractions::check_file(dir.filePath("mon17"));
+        QVERIFY2(rep.ok(), qPrintable(rep.errors.join(" ")));
+        QCOMPARE(rep.lines.size(), 20);
+        QCOMPARE(m6::fractions::load_problem_lines(dir.filePath("mon17")).status,
+                 m6::fractions::LoadStatus::Ok);
 
         // A name that tells no kind needs --kind.
         QVERIFY(writeLines(dir.filePath("new.txt"), twenty));
