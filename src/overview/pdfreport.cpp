@@ -1,6 +1,7 @@
 #include "overview/pdfreport.h"
 
 #include "overview/chartdata.h"
+#include "shell/fontnames.h"
 #include "shell/topics.h"
 
 #include <QBuffer>
@@ -37,9 +38,9 @@ namespace {
 constexpr int kDpi = 300;
 
 QFont reportFont(double points, bool bold = false) {
+    // The screens' Gothic face: a zero without a slash on paper too.
     QFont f;
-    f.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                   QStringLiteral("Noto Sans CJK JP")});
+    f.setFamilies(font_families(kGothic));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);

@@ -9,34 +9,10 @@
 
 namespace m6 {
 
-QString font_family(const QString& designFace) {
-    // The IPA Gothic faces draw zero with a slash, so a score of 100 would
-    // read "1ØØ"; the UD Gothic faces have a plain zero and the same fixed
-    // and proportional widths.
-    if (designFace == kGothic)
-        return QStringLiteral("BIZ UDGothic");
-    if (designFace == kPGothic)
-        return QStringLiteral("BIZ UDPGothic");
-    if (designFace == kMincho)
-        return QStringLiteral("IPAMincho");
-    if (designFace == kPMincho)
-        return QStringLiteral("IPAPMincho");
-    return designFace;
-}
-
-QString fallback_family(const QString& designFace) {
-    if (designFace == kGothic)
-        return QStringLiteral("IPAGothic");
-    if (designFace == kPGothic)
-        return QStringLiteral("IPAPGothic");
-    return QString();
-}
-
 QFont design_font(const QString& designFace, double points, bool bold) {
     QFont f(font_family(designFace));
     // A character the first face lacks comes from the IPA face of its kind.
-    if (const QString fallback = fallback_family(designFace); !fallback.isEmpty())
-        f.setFamilies({font_family(designFace), fallback});
+    f.setFamilies(font_families(designFace));
     if (points > 0)
         f.setPointSizeF(points);
     f.setBold(bold);
@@ -63,12 +39,8 @@ QFont fit_font(QFont f, const QString& text, int room) {
 }
 
 void install_fonts() {
-    for (const QString& face : {kGothic, kPGothic, kMincho, kPMincho}) {
-        QStringList families{font_family(face)};
-        if (const QString fallback = fallback_family(face); !fallback.isEmpty())
-            families << fallback;
-        QFont::insertSubstitutions(face, families);
-    }
+    for (const QString& face : {kGothic, kPGothic, kMincho, kPMincho})
+        QFont::insertSubstitutions(face, font_families(face));
     // Message boxes and anything without a font of its own.
     // The face the menu uses too, so start-up opens one font file, not two.
     QFont base = design_font(kGothic, 11);

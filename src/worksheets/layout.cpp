@@ -1,6 +1,7 @@
 #include "worksheets/layout.h"
 
 #include "metric/engine.h"
+#include "shell/fontnames.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -23,13 +24,15 @@ const QColor kInk(0, 0, 0);
 const QColor kAnswerInk(192, 0, 0); // 5.7:1 on white
 const QColor kQuietInk(80, 80, 80); // footer and the working of the key
 
-const QString kFace = QStringLiteral("IPAGothic");
-const QString kTitleFace = QStringLiteral("IPAPGothic");
+// The screens' Gothic faces: a zero without a slash on paper too.
+const QString kFace = kGothic;
+const QString kTitleFace = kPGothic;
 
 // Point sizes are given for a painter whose unit is one point, whatever the
 // device's own resolution.
 QFont face(const QPainter& p, double points, bool bold = false, const QString& family = kFace) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(font_families(family));
     f.setPointSizeF(points * 72.0 / p.device()->logicalDpiY());
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
