@@ -90,17 +90,11 @@ QString problem_text(const Problem& p, bool english) {
 
 namespace {
 
-const QString kRoster = QStringLiteral("s6siyou.dat");
 const QString kPrefix = QStringLiteral("s6");
 const QString kSuffix = QStringLiteral(".dat");
 
-bool isDataFileName(const QString& fileName) {
-    return fileName.size() > kPrefix.size() + kSuffix.size() - 1 && fileName.startsWith(kPrefix) &&
-           fileName.endsWith(kSuffix);
-}
-
-bool isReviewFileName(const QString& fileName) {
-    static const QString suffix = QStringLiteral(".fukusyu");
+// "s6", something, then the suffix: a results file (".dat") or a review file.
+bool isDataFileName(const QString& fileName, const QString& suffix = kSuffix) {
     return fileName.size() > kPrefix.size() + suffix.size() - 1 && fileName.startsWith(kPrefix) &&
            fileName.endsWith(suffix);
 }
@@ -130,7 +124,7 @@ public:
         g_.folders << dir;
 
         QStringList own; // learners whose own book this folder should hold
-        const QString rosterPath = d.filePath(kRoster);
+        const QString rosterPath = d.filePath(learners::kRosterFile);
         look(rosterPath);
         const learners::LoadedRoster roster = learners::read_roster_file(rosterPath);
         note(roster.state, rosterPath);
@@ -147,7 +141,8 @@ public:
         const QStringList files =
             d.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
         for (const QString& file : files) {
-            if (!isDataFileName(file) || file == kRoster || file == results::kSharedResults)
+            if (!isDataFileName(file) || file == learners::kRosterFile ||
+                file == results::kSharedResults)
                 continue;
             const QString name =
                 file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
@@ -251,7 +246,7 @@ bool is_data_path(const Gathered& g, const QString& path) {
         if (!canonical.isEmpty() && QFileInfo(in).canonicalFilePath() == canonical)
             return true;
     }
-    if (!isDataFileName(out.fileName()) && !isReviewFileName(out.fileName()))
+    if (!isDataFileName(out.fileName()) && !isDataFileName(out.fileName(), review::kFileSuffix))
         return false;
     const QString dir = QFileInfo(out.absolutePath()).canonicalFilePath();
     for (const QString& f : g.folders)

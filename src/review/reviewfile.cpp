@@ -78,10 +78,10 @@ std::optional<Item> parseLine(const QByteArray& line) {
 
 std::optional<QString> review_file_name(bool kojin, const QString& namae) {
     if (!kojin)
-        return QStringLiteral("s6seiseki.fukusyu");
+        return QStringLiteral("s6seiseki") + kFileSuffix;
     if (results::name_problem(namae))
         return std::nullopt;
-    return QStringLiteral("s6") + namae + QStringLiteral(".fukusyu");
+    return QStringLiteral("s6") + namae + kFileSuffix;
 }
 
 QByteArray format_review(const QList<Item>& items) {

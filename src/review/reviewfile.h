@@ -19,6 +19,8 @@
 namespace m6::review {
 
 inline const QByteArray kHeading = QByteArrayLiteral("mizumo6-fukusyu 1");
+// What every review file's name ends with, apart from the results files'.
+inline const QString kFileSuffix = QStringLiteral(".fukusyu");
 // Larger than any file the program writes; a longer one is damaged and only
 // its start is read.
 inline constexpr qint64 kMaxFileBytes = 1 << 20;
