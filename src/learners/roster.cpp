@@ -97,8 +97,7 @@ Created create_personal_file(const QString& path) {
 }
 
 bool Roster::writable() const {
-    return state == results::FileState::Ok || state == results::FileState::Missing ||
-           (state == results::FileState::Damaged && !damagedCopy.isEmpty());
+    return results::may_write_over(state, damagedCopy);
 }
 
 Roster load_roster(const QString& dataDir, const QDateTime& now) {

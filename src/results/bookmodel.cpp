@@ -111,11 +111,7 @@ SaveStatus BookModel::erase(const QDateTime& now) {
 void BookModel::lastTry(const QDateTime& now) {
     if (!pending_ || blocked_ || path_.isEmpty())
         return;
-    BookChange change;
-    change.kind = BookChange::Kind::Append;
-    change.record = *pending_;
-    change.record[0] = ownName();
-    apply_book_change(path_, change, now);
+    apply_book_change(path_, ownChange(), now);
 }
 
 } // namespace m6::results

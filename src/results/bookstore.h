@@ -23,10 +23,7 @@ struct Book {
     QString damagedCopy;
     // The file can be written over: it is sound, missing, or damaged and
     // kept in a copy.
-    bool writable() const {
-        return state == FileState::Ok || state == FileState::Missing ||
-               (state == FileState::Damaged && !damagedCopy.isEmpty());
-    }
+    bool writable() const { return may_write_over(state, damagedCopy); }
 };
 
 // Reads a book to show it; a damaged file is copied beside itself first.

@@ -190,6 +190,11 @@ std::optional<FileState> unread_state(ReadStatus status) {
     return std::nullopt;
 }
 
+bool may_write_over(FileState state, const QString& damagedCopy) {
+    return state == FileState::Ok || state == FileState::Missing ||
+           (state == FileState::Damaged && !damagedCopy.isEmpty());
+}
+
 LoadedKekka read_kekka_file(const QString& path) {
     LoadedKekka r;
     const ReadBytes read = read_regular_file(path, kMaxBookBytes);

@@ -78,6 +78,9 @@ enum class FileState {
 // The state of a data file whose bytes could not be read (missing, not a
 // plain file, or unreadable); nullopt when they were read.
 std::optional<FileState> unread_state(ReadStatus status);
+// A data file found in `state` can be written over: it is sound, missing, or
+// damaged and kept in a copy (`damagedCopy`, "" when none could be made).
+bool may_write_over(FileState state, const QString& damagedCopy);
 
 struct LoadedKekka {
     FileState state = FileState::Missing;
