@@ -80,9 +80,8 @@ bool write_roster_file(const QString& path, const QStringList& names) {
 
 Created create_personal_file(const QString& path) {
     // A book of that name may be left from before (a roster replaced by
-    // hand); its records are the learner's and are not wiped.
-    if (is_link_or_special(path))
-        return Created::Failed;
+    // hand); its records are the learner's and are not wiped. A link or
+    // anything but a plain file is refused by the write itself.
     const auto bytes = cp932::encode(countLine(0) + QStringLiteral("\r\n"));
     switch (create_whole_file(path, *bytes)) {
     case WholeFileError::None:
