@@ -412,8 +412,11 @@ void TypedFrame::mnutukau_Click() {
 }
 
 void TypedFrame::mnutukawanai_Click() {
+    // Closing the notebook widens the drill already (its close is watched);
+    // only a notebook that was not there leaves that to here.
     notebook::close();
-    widen();
+    if (!mnutukau_->isEnabled())
+        widen();
 }
 
 bool TypedFrame::eventFilter(QObject* watched, QEvent* e) {
