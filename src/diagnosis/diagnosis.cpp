@@ -1,5 +1,6 @@
 #include "diagnosis/diagnosis.h"
 
+#include "fractions/hints.h"
 #include "shell/numtext.h"
 #include "shell/topics.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 using fractions::Fraction;
 
-// Operator codes of the three-term lines.
-constexpr int kPlus = 0;
-constexpr int kMinus = 1;
-constexpr int kTimes = 2;
-constexpr int kDivide = 3;
+using fractions::apply_operator;
+using fractions::is_additive;
+using fractions::kDivide;
+using fractions::kPlus;
+using fractions::kTimes;
 
 std::optional<Fraction> term(qint64 whole, qint64 den, qint64 num) {
     if (den == 0)
@@ -24,34 +25,14 @@ std::optional<Fraction> term(qint64 whole, qint64 den, qint64 num) {
     return Fraction::mixed(whole, num, den);
 }
 
-std::optional<Fraction> apply(int op, const Fraction& x, const Fraction& y) {
-    switch (op) {
-    case kPlus:
-        return x + y;
-    case kMinus:
-        return x - y;
-    case kTimes:
-        return x * y;
-    case kDivide:
-        return x.divided(y);
-    default:
-        return std::nullopt;
-    }
-}
-
-bool additive(int op) {
-    return op == kPlus || op == kMinus;
-}
-
-// x o1 y o2 z, with × and ÷ first or strictly from the left.
+// x o1 y o2 z, with × and ÷ first (as the drill works it) or strictly from
+// the left (the mistake).
 std::optional<Fraction> evaluate(const Fraction& x, int o1, const Fraction& y, int o2,
                                  const Fraction& z, bool leftToRight) {
-    if (!leftToRight && additive(o1) && !additive(o2)) {
-        const auto t = apply(o2, y, z);
-        return t ? apply(o1, x, *t) : std::nullopt;
-    }
-    const auto t = apply(o1, x, y);
-    return t ? apply(o2, *t, z) : std::nullopt;
+    if (!leftToRight)
+        return fractions::three_term_value(x, o1, y, o2, z);
+    const auto t = apply_operator(x, o1, y);
+    return t ? apply_operator(*t, o2, z) : std::nullopt;
 }
 
 // The two terms of a two-term problem, with the parts of mixed numbers.
@@ -173,13 +154,13 @@ QList<WrongAnswer> mixedSeparately(const Problem& p) {
         // The whole part worked with the whole number, the fraction part
         // left as it was.
         const int op = t->division ? kDivide : kTimes;
-        if (const auto w = apply(op, Fraction(t->wholeA), t->b))
+        if (const auto w = apply_operator(Fraction(t->wholeA), op, t->b))
             out << value(*w + t->partA);
     } else if (t->wholeB != 0) {
         // Whole parts with whole parts, fraction parts with fraction parts.
         const int op = t->division ? kDivide : kTimes;
-        const auto w = apply(op, Fraction(t->wholeA), Fraction(t->wholeB));
-        const auto f = apply(op, t->partA, t->partB);
+        const auto w = apply_operator(Fraction(t->wholeA), op, Fraction(t->wholeB));
+        const auto f = apply_operator(t->partA, op, t->partB);
         if (w && f)
             out << value(*w + *f);
     }
@@ -188,7 +169,7 @@ QList<WrongAnswer> mixedSeparately(const Problem& p) {
 
 QList<WrongAnswer> leftToRight(const Problem& p) {
     QList<WrongAnswer> out;
-    if (const auto t = threeTerm(p); t && (additive(t->o1) || additive(t->o2)))
+    if (const auto t = threeTerm(p); t && (is_additive(t->o1) || is_additive(t->o2)))
         addValue(out, evaluate(t->x, t->o1, t->y, t->o2, t->z, true));
     return out;
 }
@@ -202,9 +183,9 @@ QList<WrongAnswer> inverseOperation(const Problem& p) {
     if (const auto t = twoTerm(p))
         addValue(out, t->division ? std::optional<Fraction>(t->a * t->b) : t->a.divided(t->b));
     if (const auto t = threeTerm(p)) {
-        if (!additive(t->o1))
+        if (!is_additive(t->o1))
             addValue(out, evaluate(t->x, inverse(t->o1), t->y, t->o2, t->z, false));
-        if (!additive(t->o2))
+        if (!is_additive(t->o2))
             addValue(out, evaluate(t->x, t->o1, t->y, inverse(t->o2), t->z, false));
     }
     return out;

@@ -109,7 +109,20 @@ std::array<QString, 6> three_term_product_hint(const std::array<QString, 6>& lbl
 }
 
 namespace {
-std::optional<Fraction> apply(const Fraction& a, int op, const Fraction& b) {
+std::optional<std::array<Fraction, 3>> fractions(const std::array<int, 6>& v) {
+    std::array<Fraction, 3> f;
+    for (int i = 0; i < 3; ++i) {
+        const auto x = Fraction::make(v[static_cast<std::size_t>(2 * i)],
+                                      v[static_cast<std::size_t>(2 * i + 1)]);
+        if (!x)
+            return std::nullopt;
+        f[static_cast<std::size_t>(i)] = *x;
+    }
+    return f;
+}
+} // namespace
+
+std::optional<Fraction> apply_operator(const Fraction& a, int op, const Fraction& b) {
     switch (op) {
     case kPlus:
         return a + b;
@@ -124,33 +137,21 @@ std::optional<Fraction> apply(const Fraction& a, int op, const Fraction& b) {
     }
 }
 
-std::optional<std::array<Fraction, 3>> fractions(const std::array<int, 6>& v) {
-    std::array<Fraction, 3> f;
-    for (int i = 0; i < 3; ++i) {
-        const auto x = Fraction::make(v[static_cast<std::size_t>(2 * i)],
-                                      v[static_cast<std::size_t>(2 * i + 1)]);
-        if (!x)
-            return std::nullopt;
-        f[static_cast<std::size_t>(i)] = *x;
+std::optional<Fraction> three_term_value(const Fraction& x, int op1, const Fraction& y, int op2,
+                                         const Fraction& z) {
+    if (is_additive(op1) && !is_additive(op2)) {
+        const auto right = apply_operator(y, op2, z);
+        return right ? apply_operator(x, op1, *right) : std::nullopt;
     }
-    return f;
+    const auto left = apply_operator(x, op1, y);
+    return left ? apply_operator(*left, op2, z) : std::nullopt;
 }
-} // namespace
 
 std::optional<Fraction> three_term_value(const std::array<int, 6>& numDen, int op1, int op2) {
     const auto f = fractions(numDen);
-    if (!f || operator_text(op1).isEmpty() || operator_text(op2).isEmpty())
+    if (!f)
         return std::nullopt;
-    if (is_additive(op1) && !is_additive(op2)) {
-        const auto right = apply((*f)[1], op2, (*f)[2]);
-        if (!right)
-            return std::nullopt;
-        return apply((*f)[0], op1, *right);
-    }
-    const auto left = apply((*f)[0], op1, (*f)[1]);
-    if (!left)
-        return std::nullopt;
-    return apply(*left, op2, (*f)[2]);
+    return three_term_value((*f)[0], op1, (*f)[1], op2, (*f)[2]);
 }
 
 std::optional<SumHint> three_term_sum_hint(const std::array<int, 6>& lblmon, int enzansi1,
@@ -172,14 +173,14 @@ std::optional<SumHint> three_term_sum_hint(const std::array<int, 6>& lblmon, int
         signs = {operator_text(enzansi1), operator_text(enzansi2)};
         caption = QStringLiteral("通分して１つの分数にすると");
     } else if (is_additive(enzansi1)) {
-        const auto right = apply((*f)[1], enzansi2, (*f)[2]);
+        const auto right = apply_operator((*f)[1], enzansi2, (*f)[2]);
         if (!right)
             return std::nullopt;
         terms = {(*f)[0], *right};
         signs = {operator_text(enzansi1)};
         caption = QStringLiteral("×と÷を先に計算して、通分すると");
     } else {
-        const auto left = apply((*f)[0], enzansi1, (*f)[1]);
+        const auto left = apply_operator((*f)[0], enzansi1, (*f)[1]);
         if (!left)
             return std::nullopt;
         terms = {*left, (*f)[2]};

@@ -70,5 +70,10 @@ std::optional<SumHint> three_term_sum_hint(const std::array<int, 6>& lblmon, int
 // fraction in turn. nullopt for an unknown operator, a denominator of 0 or a
 // division by 0.
 std::optional<Fraction> three_term_value(const std::array<int, 6>& numDen, int op1, int op2);
+// The same for three fractions.
+std::optional<Fraction> three_term_value(const Fraction& x, int op1, const Fraction& y, int op2,
+                                         const Fraction& z);
+// a op b; nullopt for an unknown operator or a division by 0.
+std::optional<Fraction> apply_operator(const Fraction& a, int op, const Fraction& b);
 
 } // namespace m6::fractions
