@@ -323,14 +323,10 @@ QList<WrongAnswer> powerOfTen(const Problem& p) {
 
 // --- matching -----------------------------------------------------------
 
-QString box(const Answer& answer, int i) {
-    return i < answer.size() ? answer.at(i) : QString();
-}
-
 // A box read as the drill reads it, when it is a whole number the 16-bit
 // boxes of the fraction screens can hold.
 std::optional<qint64> wholeBox(const Answer& answer, int i) {
-    const double v = numtext::leading_number(box(answer, i));
+    const double v = numtext::leading_number(answer.value(i));
     if (!(v >= 0 && v <= std::numeric_limits<qint16>::max()) || v != std::floor(v))
         return std::nullopt;
     return static_cast<qint64>(v);
@@ -394,14 +390,14 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
     case TopicKind::Ratio: {
         if (wrong.first == p.ratio.kotae1 && wrong.second == p.ratio.kotae2)
             return false;
-        return numtext::leading_number(box(answer, 0)) == wrong.first &&
-               numtext::leading_number(box(answer, 1)) == wrong.second;
+        return numtext::leading_number(answer.value(0)) == wrong.first &&
+               numtext::leading_number(answer.value(1)) == wrong.second;
     }
     case TopicKind::Metric: {
         const QString text = decimalText(wrong.digits, wrong.exp10);
         if (metric::judge(p.metric, text))
             return false;
-        return metric::judge(expecting(p.metric, text), box(answer, 0));
+        return metric::judge(expecting(p.metric, text), answer.value(0));
     }
     case TopicKind::None:
         break;

@@ -30,10 +30,6 @@ int fraction_kind(int topic) {
 
 namespace {
 
-QString box(const Answer& answer, int i) {
-    return i < answer.size() ? answer.at(i) : QString();
-}
-
 // The metric generators are known by the menu's list index, one below the
 // topic's number.
 const metric::Generator* generator_of(int topic) {
@@ -71,15 +67,15 @@ bool is_right(const Problem& problem, const Answer& answer) {
     case TopicKind::TwoTermFraction:
     case TopicKind::ThreeTermFraction: {
         const fractions::Fields& f = problem.fields;
-        return fractions::judge_answer(box(answer, 0), box(answer, 1), box(answer, 2),
+        return fractions::judge_answer(answer.value(0), answer.value(1), answer.value(2),
                                        fractions::StoredAnswer{f[6], f[7], f[8]})
             .right;
     }
     case TopicKind::Ratio:
-        return hi::hantei(box(answer, 0), box(answer, 1), problem.ratio.kotae1,
+        return hi::hantei(answer.value(0), answer.value(1), problem.ratio.kotae1,
                           problem.ratio.kotae2);
     case TopicKind::Metric:
-        return metric::judge(problem.metric, box(answer, 0));
+        return metric::judge(problem.metric, answer.value(0));
     case TopicKind::None:
         break;
     }
