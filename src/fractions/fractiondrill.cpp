@@ -369,10 +369,10 @@ void FractionDrill::load() {
     gamen_takasa_ = cint16(drawable.height());
     scale_ = Scale{gamen_takasa_ / 600.0, false};
     // Everything sits in the designed area, centred on a wide screen.
-    area_ = new QWidget(this);
-    area_->setObjectName(objectName() + QStringLiteral("_area"));
-    adopt_children(this, area_);
-    place_design_area(area_, drawable, kDesignWidth, scale_.bairitu);
+    auto* area = new QWidget(this);
+    area->setObjectName(objectName() + QStringLiteral("_area"));
+    adopt_children(this, area);
+    place_design_area(area, drawable, kDesignWidth, scale_.bairitu);
     set_form();
     set_font();
     // Drawn square, centred in its place, so the picture keeps its shape.

@@ -103,7 +103,6 @@ protected:
 
     Scale scale_{1.0, false};
     int gamen_takasa_ = 0;
-    QWidget* area_ = nullptr;
 
     QLabel* lblmondaisu_ = nullptr;
     QLabel* lblgakusyusya_ = nullptr;
