@@ -1,6 +1,7 @@
 #include "shell/seams.h"
 
 #include "shell/fonts.h"
+#include "shell/modules.h"
 #include "shell/soundplayer.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -84,19 +84,10 @@ void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {
 
 namespace {
 SoundPlayer* loadSoundPlayer() {
-    // Beside the program (build tree, portable copy) or in its library folder
-    // when installed; the build tree's own copy serves the tests.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString candidates[] = {exeDir + QStringLiteral("/m6sound"),
-                                  exeDir + QStringLiteral("/../lib/mizumo6/m6sound"),
-                                  QStringLiteral(M6_SOUND_MODULE_BUILD_PATH)};
-    for (const QString& c : candidates) {
-        QLibrary lib(c);
-        if (auto create =
-                reinterpret_cast<M6CreateSoundPlayer>(lib.resolve("m6_create_sound_player")))
-            return create();
-    }
-    return nullptr;
+    auto create = reinterpret_cast<M6CreateSoundPlayer>(
+        resolve_module(QStringLiteral("m6sound"), "m6_create_sound_player",
+                       QStringLiteral(M6_SOUND_MODULE_BUILD_PATH)));
+    return create != nullptr ? create() : nullptr;
 }
 void systemBeep() {
     QApplication::beep();

@@ -1,5 +1,6 @@
 #include "worksheets/frmpurinto.h"
 
+#include "shell/modules.h"
 #include "shell/seams.h"
 #include "shell/topics.h"
 #include "shell/wholefile.h"
@@ -7,13 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLibrary>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,15 +40,10 @@ QString chooseSavePath(QWidget* parent) {
 
 worksheets::PrintResult printThroughModule(QWidget* parent, const QString& docName,
                                            const worksheets::PagePainter& paint) {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString candidates[] = {exeDir + QStringLiteral("/m6print"),
-                                  exeDir + QStringLiteral("/../lib/mizumo6/m6print"),
-                                  QStringLiteral(M6_PRINT_MODULE_BUILD_PATH)};
-    for (const QString& c : candidates) {
-        QLibrary lib(c);
-        if (auto print = reinterpret_cast<M6PrintPages>(lib.resolve("m6_print_pages")))
-            return print(parent, docName, paint);
-    }
+    auto print = reinterpret_cast<M6PrintPages>(resolve_module(
+        QStringLiteral("m6print"), "m6_print_pages", QStringLiteral(M6_PRINT_MODULE_BUILD_PATH)));
+    if (print != nullptr)
+        return print(parent, docName, paint);
     return worksheets::PrintResult::Failed;
 }
 
