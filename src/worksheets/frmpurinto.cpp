@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,13 +29,6 @@ Frmpurinto::Dialogs& dialogs() {
 
 constexpr int kPreviewWidth = 300;
 const QString kTitle = QStringLiteral("プリントを作る");
-
-QString chooseSavePath(QWidget* parent) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"),
-                                        QDir(folder).filePath(QStringLiteral("purinto.pdf")),
-                                        QStringLiteral("PDF (*.pdf)"));
-}
 
 worksheets::PrintResult printThroughModule(QWidget* parent, const QString& docName,
                                            const worksheets::PagePainter& paint) {
@@ -173,7 +165,10 @@ void Frmpurinto::remake() {
 void Frmpurinto::cmdpdf_Click() {
     if (!sheets_)
         return;
-    const QString path = dialogs().savePath ? dialogs().savePath(this) : chooseSavePath(this);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = seams().chooseSaveFile(
+        this, QStringLiteral("PDFに保存"), QDir(folder).filePath(QStringLiteral("purinto.pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);

@@ -25,15 +25,14 @@ class Frmpurinto : public QDialog {
 public:
     explicit Frmpurinto(QWidget* parent = nullptr);
 
-    // The two system dialogs, replaceable so a test answers them. The save
-    // chooser returns "" when cancelled.
+    // The system's print dialog and printing, replaceable so a test answers
+    // them (the save chooser is the seams' own).
     struct Dialogs {
-        std::function<QString(QWidget* parent)> savePath;
         std::function<worksheets::PrintResult(QWidget* parent, const QString& docName,
                                               const worksheets::PagePainter& paint)>
             print;
     };
-    static void setDialogs(const Dialogs& dialogs); // empty members: the real dialogs
+    static void setDialogs(const Dialogs& dialogs); // empty: the real dialog
 
     const std::optional<worksheets::Worksheets>& sheets() const { return sheets_; }
 

@@ -58,13 +58,8 @@ private slots:
     }
 
     void savesWhatItShows() {
-        QString asked;
         const QString path = dir.filePath("class.pdf");
-        m6::Frmpurinto::setDialogs({[&](QWidget*) {
-                                        asked = path;
-                                        return path;
-                                    },
-                                    {}});
+        (*seams)->chosenPaths.enqueue(path);
         m6::Frmpurinto* w = openFromMenu();
         QVERIFY(w != nullptr);
         QVERIFY(!m6::seams().hasFixedSeed()); // the drills still draw from the clock
@@ -79,7 +74,7 @@ private slots:
         control<QSpinBox>(w, "spnmaisu")->setValue(3);
         control<QCheckBox>(w, "chkkotae")->setChecked(false);
         QTest::mouseClick(control<QPushButton>(w, "cmdpdf"), Qt::LeftButton);
-        QCOMPARE(asked, path);
+        QCOMPARE((*seams)->fileDialogs, QStringList{QStringLiteral("PDFに保存")});
 
         const QStringList pages = m6test::pdf_pages(path);
         QCOMPARE(pages.size(), 3); // three sheets of ten, no keys
@@ -99,17 +94,17 @@ private slots:
         int pagesPainted = 0;
         QString docName;
         m6::Frmpurinto::setDialogs(
-            {{}, [&](QWidget*, const QString& name, const m6::worksheets::PagePainter& paint) {
-                 docName = name;
-                 QImage page(300, 425, QImage::Format_RGB32);
-                 QPainter p(&page);
-                 pagesPainted = 1;
-                 paint(p, 300 / m6::worksheets::kPageWidth, [&] {
-                     ++pagesPainted;
-                     return true;
-                 });
-                 return m6::worksheets::PrintResult::Printed;
-             }});
+            {[&](QWidget*, const QString& name, const m6::worksheets::PagePainter& paint) {
+                docName = name;
+                QImage page(300, 425, QImage::Format_RGB32);
+                QPainter p(&page);
+                pagesPainted = 1;
+                paint(p, 300 / m6::worksheets::kPageWidth, [&] {
+                    ++pagesPainted;
+                    return true;
+                });
+                return m6::worksheets::PrintResult::Printed;
+            }});
         m6::Frmpurinto* w = openFromMenu();
         QVERIFY(w != nullptr);
         auto* topic = control<QComboBox>(w, "cmbtopic");
