@@ -96,7 +96,7 @@ int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
     // as long as the clock stands still; a sample is drawn from one seed.
     if (seed)
         core_seams().setSeed(seed);
-    else if (!core_seams().hasFixedSeed()) // --seed before the command seeded it already
+    else if (!core_seams().hasFixedSeed()) // the program took --seed and seeded the run
         core_seams().setSeed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
 
     const QChar tab(u'\t');

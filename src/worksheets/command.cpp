@@ -99,8 +99,9 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << not_printable(r.topic) << '\n';
         return 2;
     }
-    // A seed given to the whole run (--seed before the command) serves too,
-    // and is printed on the sheets like one given here.
+    // The program takes --seed wherever it stands and seeds the whole run
+    // with it; that seed serves here and is printed on the sheets. (The
+    // command's own --seed serves callers that run it directly.)
     r.seed = seed ? *seed : core_seams().fixedSeed().value_or(new_seed());
 
     const BuildResult built = build(r);
