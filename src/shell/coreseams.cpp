@@ -61,6 +61,13 @@ void CoreSeams::setSeed(std::optional<quint64> seed) {
     }
 }
 
+void CoreSeams::setPosition(const Position& p) {
+    engine_ = p.engine;
+    problemEngine_ = p.problemEngine;
+    fixedSeed_ = p.fixedSeed;
+    seed_ = p.seed;
+}
+
 QDateTime CoreSeams::now() {
     return QDateTime::currentDateTime();
 }

@@ -35,6 +35,16 @@ public:
     // The fixed seed, so a teacher's printout can name it; nullopt otherwise.
     std::optional<quint64> fixedSeed() const { return seed_; }
 
+    // Where the random source stands, so that something drawn apart from the
+    // run (a worksheet from its own seed) leaves the run's draws as they were.
+    struct Position {
+        std::mt19937_64 engine, problemEngine;
+        bool fixedSeed = false;
+        std::optional<quint64> seed;
+    };
+    Position position() const { return {engine_, problemEngine_, fixedSeed_, seed_}; }
+    void setPosition(const Position& p);
+
 private:
     std::mt19937_64 engine_;
     std::mt19937_64 problemEngine_;

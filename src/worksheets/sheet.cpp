@@ -162,16 +162,17 @@ BuildResult build(const Request& request) {
     for (int i = 0; i < request.copies; ++i)
         w.sheets[i].number = i + 1;
 
-    const bool wasFixed = core_seams().hasFixedSeed();
+    // Drawn from the request's seed, then the run's source put back where it
+    // stood: the drills go on drawing as if no sheet had been made (under a
+    // teacher's --seed, the same problems as its sample).
+    const CoreSeams::Position before = core_seams().position();
     core_seams().setSeed(request.seed);
     std::optional<QString> error;
     if (*family == Family::Fraction || *family == Family::ThreeTerm)
         error = draw_from_set(request, *family, w.sheets);
     else
         draw_generated(request, *family, w.sheets);
-    // A window that made sheets must not leave the drills on a fixed stream.
-    if (!wasFixed)
-        core_seams().setSeed(std::nullopt);
+    core_seams().setPosition(before);
     if (error)
         return BuildResult{std::nullopt, *error};
     return BuildResult{w, QString()};

@@ -92,7 +92,7 @@ struct BuildResult {
 };
 
 // Draws every sheet from `request.seed`. The random source is fixed to the
-// seed while the sheets are drawn; whether it was fixed before is restored.
+// seed while the sheets are drawn, then put back where it stood.
 // Fails only when a problem set cannot be read or holds no problem.
 BuildResult build(const Request& request);
 

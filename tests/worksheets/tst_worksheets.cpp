@@ -6,6 +6,7 @@
 #include "shell/seams.h"
 #include "support/testenv.h"
 #include "worksheets/command.h"
+#include "worksheets/sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -381,6 +382,27 @@ private slots:
         QVERIFY(m.hasMatch());
         QCOMPARE(run({"12", "--seed", m.captured(1), "--out", f}).rc, 0);
         QCOMPARE(pdf_pages(f), pdf_pages(e));
+    }
+
+    // Making sheets leaves the run's draws where they were: a seeded run's
+    // drills still ask the problems of its seed, an unseeded one stays
+    // unseeded.
+    void sheetsLeaveTheRunsDraws() {
+        m6::seams().setSeed(5);
+        const double first = m6::core_seams().problemRnd();
+        const double second = m6::core_seams().problemRnd();
+        m6::seams().setSeed(5);
+        QCOMPARE(m6::core_seams().problemRnd(), first);
+        m6::worksheets::Request r;
+        r.topic = 12;
+        r.seed = 9;
+        QVERIFY(m6::worksheets::build(r).sheets.has_value());
+        QCOMPARE(m6::core_seams().problemRnd(), second);
+        QCOMPARE(m6::core_seams().fixedSeed(), std::optional<quint64>(5));
+
+        m6::seams().setSeed(std::nullopt);
+        QVERIFY(m6::worksheets::build(r).sheets.has_value());
+        QVERIFY(!m6::core_seams().hasFixedSeed());
     }
 
     void noKey() {
