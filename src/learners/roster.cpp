@@ -55,7 +55,7 @@ LoadedRoster read_roster_file(const QString& path) {
         return r;
     }
     bool clean = true;
-    r = parse_roster(results::decode_lenient(read.bytes, &clean));
+    r = parse_roster(cp932::decode_lenient(read.bytes, &clean));
     if (!clean) {
         r.state = results::FileState::Damaged;
         r.damage = results::Damage::NotCp932;

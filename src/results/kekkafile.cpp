@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <cerrno>
-#include <cstring>
-#include <iconv.h>
-
 namespace m6::results {
 
 namespace {
@@ -130,53 +126,6 @@ QStringList format_kekka(const QList<Record>& records) {
     return lines;
 }
 
-QString decode_lenient(const QByteArray& bytes, bool* clean) {
-    if (const auto all = cp932::decode(bytes)) {
-        if (clean != nullptr)
-            *clean = true;
-        return *all;
-    }
-    if (clean != nullptr)
-        *clean = false;
-    // One pass with one converter: a byte that does not start a character
-    // becomes a replacement mark and the converter goes on after it, so a
-    // large damaged file is read as quickly as a sound one.
-    QByteArray out;
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (char b : bytes)
-            out += static_cast<unsigned char>(b) < 0x80 ? QByteArray(1, b)
-                                                        : QByteArray("\xEF\xBF\xBD");
-        return QString::fromUtf8(out);
-    }
-    out.resize(bytes.size() * 3 + 16);
-    char* inPtr = const_cast<char*>(bytes.constData());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    char* outPtr = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
-            continue;
-        if (errno == E2BIG || outLeft < 3) {
-            const auto used = outPtr - out.data();
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = static_cast<size_t>(out.size() - used);
-            continue;
-        }
-        // EILSEQ or EINVAL: a byte that is not part of a character.
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        std::memcpy(outPtr, "\xEF\xBF\xBD", 3);
-        outPtr += 3;
-        outLeft -= 3;
-        ++inPtr;
-        --inLeft;
-    }
-    iconv_close(cd);
-    out.resize(outPtr - out.data());
-    return QString::fromUtf8(out);
-}
-
 std::optional<FileState> unread_state(ReadStatus status) {
     switch (status) {
     case ReadStatus::Ok:
@@ -203,7 +152,7 @@ LoadedKekka read_kekka_file(const QString& path) {
         return r;
     }
     bool clean = true;
-    const QString text = decode_lenient(read.bytes, &clean);
+    const QString text = cp932::decode_lenient(read.bytes, &clean);
     Parsed p = parse_kekka(text);
     r.records = std::move(p.records);
     r.damage = read.cut ? Damage::TooLong : clean ? p.damage : Damage::NotCp932;

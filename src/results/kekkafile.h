@@ -62,11 +62,6 @@ Parsed parse_kekka(const QString& text);
 // The lines of a results file holding `records`.
 QStringList format_kekka(const QList<Record>& records);
 
-// Decodes code page 932, putting U+FFFD for every byte that is not part of a
-// character, so a damaged file still shows what can be read. `clean` says
-// whether every byte was a character.
-QString decode_lenient(const QByteArray& bytes, bool* clean);
-
 // The state of a data file as read from disk.
 enum class FileState {
     Ok,         // read as its format

@@ -5,12 +5,22 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace m6::cp932 {
 
 namespace {
-std::optional<QByteArray> convert(const char* to, const char* from, const QByteArray& in) {
+const QByteArray kReplacement = QByteArrayLiteral("\xEF\xBF\xBD"); // U+FFFD in UTF-8
+
+// `in` converted with one converter. A byte that does not start a character
+// fails the whole conversion, or, when `lenient` (converting to UTF-8), becomes
+// a replacement mark and the converter goes on after it, so a large damaged
+// file is read in one pass; `*clean` then tells whether any byte was replaced.
+std::optional<QByteArray> convert(const char* to, const char* from, const QByteArray& in,
+                                  bool lenient = false, bool* clean = nullptr) {
+    if (clean != nullptr)
+        *clean = true;
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
@@ -22,17 +32,28 @@ std::optional<QByteArray> convert(const char* to, const char* from, const QByteA
     size_t outLeft = static_cast<size_t>(out.size());
     bool ok = true;
     while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            if (errno == E2BIG) {
-                const auto used = outPtr - out.data();
-                out.resize(out.size() * 2);
-                outPtr = out.data() + used;
-                outLeft = static_cast<size_t>(out.size() - used);
-                continue;
-            }
-            ok = false; // EILSEQ or EINVAL: not convertible
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG || (lenient && outLeft < static_cast<size_t>(kReplacement.size()))) {
+            const auto used = outPtr - out.data();
+            out.resize(out.size() * 2);
+            outPtr = out.data() + used;
+            outLeft = static_cast<size_t>(out.size() - used);
+            continue;
+        }
+        // EILSEQ or EINVAL: a byte that is not part of a character.
+        if (!lenient) {
+            ok = false;
             break;
         }
+        if (clean != nullptr)
+            *clean = false;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        std::memcpy(outPtr, kReplacement.constData(), static_cast<size_t>(kReplacement.size()));
+        outPtr += kReplacement.size();
+        outLeft -= static_cast<size_t>(kReplacement.size());
+        ++inPtr;
+        --inLeft;
     }
     iconv_close(cd);
     if (!ok)
@@ -47,6 +68,18 @@ std::optional<QString> decode(const QByteArray& bytes) {
     if (!utf8)
         return std::nullopt;
     return QString::fromUtf8(*utf8);
+}
+
+QString decode_lenient(const QByteArray& bytes, bool* clean) {
+    if (const auto utf8 = convert("UTF-8", "CP932", bytes, true, clean))
+        return QString::fromUtf8(*utf8);
+    // No converter at all: the ASCII bytes as they are, the others marked.
+    if (clean != nullptr)
+        *clean = false;
+    QByteArray out;
+    for (char b : bytes)
+        out += static_cast<unsigned char>(b) < 0x80 ? QByteArray(1, b) : kReplacement;
+    return QString::fromUtf8(out);
 }
 
 std::optional<QByteArray> encode(const QString& text) {

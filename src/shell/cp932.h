@@ -13,6 +13,9 @@ namespace m6::cp932 {
 
 // nullopt when the bytes are not valid code page 932.
 std::optional<QString> decode(const QByteArray& bytes);
+// Decodes whatever can be: each byte that does not start a character becomes
+// U+FFFD; `*clean` (when given) tells whether none did.
+QString decode_lenient(const QByteArray& bytes, bool* clean = nullptr);
 // nullopt when the text holds a character code page 932 cannot write.
 std::optional<QByteArray> encode(const QString& text);
 bool can_encode(const QString& text);

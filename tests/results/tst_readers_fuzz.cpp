@@ -5,6 +5,7 @@
 
 #include "learners/roster.h"
 #include "results/kekkafile.h"
+#include "shell/cp932.h"
 #include "support/results_util.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ class TstReadersFuzz : public QObject {
 
     static void checkBook(const QByteArray& bytes) {
         bool clean = true;
-        const QString text = decode_lenient(bytes, &clean);
+        const QString text = m6::cp932::decode_lenient(bytes, &clean);
         const Parsed p = parse_kekka(text);
         QVERIFY(p.records.size() <= kMaxRecords);
         if (clean && p.damage == Damage::None) {
