@@ -1,5 +1,6 @@
 // The roster file and a new learner's own results file.
 
+#include "learners/readings.h"
 #include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "support/results_util.h"
@@ -18,6 +19,54 @@ class TstRoster : public QObject {
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
 private slots:
+    // The class list's readings put learners in 五十音順 whatever script
+    // their names are in; a name without a reading sorts by itself.
+    void gojuonOrder_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("readings"); // "" where none is known
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("readings") << QStringList{u"山田"_qs, u"青木"_qs, u"井上"_qs}
+                                  << QStringList{u"やまだ"_qs, u"あおき"_qs, u"いのうえ"_qs}
+                                  << QStringList{u"青木"_qs, u"井上"_qs, u"山田"_qs};
+        QTest::newRow("katakana among hiragana")
+            << QStringList{u"やまだ"_qs, u"カトウ"_qs, u"いとう"_qs}
+            << QStringList{u""_qs, u""_qs, u""_qs}
+            << QStringList{u"いとう"_qs, u"カトウ"_qs, u"やまだ"_qs};
+        QTest::newRow("mixed") << QStringList{u"山田"_qs, u"うえの"_qs}
+                               << QStringList{u"やまだ"_qs, u""_qs}
+                               << QStringList{u"うえの"_qs, u"山田"_qs};
+    }
+    void gojuonOrder() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, readings);
+        QFETCH(QStringList, expected);
+        m6::learners::LearnerInfos infos;
+        for (int i = 0; i < names.size(); ++i)
+            if (!readings.at(i).isEmpty())
+                infos.insert(names.at(i), {readings.at(i), QString()});
+        QCOMPARE(m6::learners::sorted_gojuon(names, infos), expected);
+    }
+
+    void readingsFileRoundTripAndNoLink() {
+        QTemporaryDir dir;
+        m6::learners::LearnerInfos infos;
+        infos.insert(u"𠮷田はな"_qs, {u"よしだはな"_qs, u"s-001"_qs});
+        infos.insert(u"青木"_qs, {u"あおき"_qs, QString()});
+        QCOMPARE(m6::learners::write_learner_infos(dir.path(), infos), m6::WholeFileError::None);
+        const auto back = m6::learners::read_learner_infos(dir.path());
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.value(u"𠮷田はな"_qs).reading, u"よしだはな"_qs);
+        QCOMPARE(back.value(u"𠮷田はな"_qs).sourcedId, u"s-001"_qs);
+        // A link planted in the file's place is never read.
+        QTemporaryDir other;
+        QVERIFY(m6::learners::write_learner_infos(other.path(), infos) ==
+                m6::WholeFileError::None);
+        QFile::remove(QDir(dir.path()).filePath(m6::learners::kReadingsFile));
+        QVERIFY(QFile::link(QDir(other.path()).filePath(m6::learners::kReadingsFile),
+                            QDir(dir.path()).filePath(m6::learners::kReadingsFile)));
+        QVERIFY(m6::learners::read_learner_infos(dir.path()).isEmpty());
+    }
+
     void writesTheCountWithSpaces() {
         const QStringList names = {"はなこ", "Taro", "やまだ　たろう"};
         QVERIFY(write_roster_file(path("s6siyou.dat"), names));
