@@ -22,7 +22,7 @@ LearnerInfos parse_learner_infos(const QString& text) {
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.value(0).isEmpty())
             continue;
-        infos.insert(f.value(0), LearnerInfo{f.value(1), f.value(2)});
+        infos.insert(f.value(0), LearnerInfo{f.value(1), f.value(2), f.value(3)});
     }
     return infos;
 }
@@ -34,9 +34,11 @@ QByteArray format_learner_infos(const LearnerInfos& infos) {
     QByteArray out;
     for (const QString& name : names) {
         const LearnerInfo& i = infos.value(name);
-        out += (name + QLatin1Char('\t') + i.reading + QLatin1Char('\t') + i.sourcedId +
-                QLatin1Char('\n'))
-                   .toUtf8();
+        QString line = name + QLatin1Char('\t') + i.reading + QLatin1Char('\t') + i.sourcedId;
+        // A line without a class is written as before.
+        if (!i.classId.isEmpty())
+            line += QLatin1Char('\t') + i.classId;
+        out += (line + QLatin1Char('\n')).toUtf8();
     }
     return out;
 }

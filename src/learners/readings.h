@@ -2,7 +2,7 @@
 // What a school's class list tells about a learner beyond the name the
 // roster holds: the kana reading (for 五十音順) and the school's own id of
 // the pupil. Kept beside the roster in "s6siyou.yomi" (UTF-8, one learner a
-// line: name, reading, id, separated by tabs), so the roster's own format
+// line: name, reading, id and class id, separated by tabs), so the roster's own format
 // stays as it is and a roster without a class list needs no such file.
 
 #include "shell/wholefile.h"
@@ -18,6 +18,7 @@ inline const QString kReadingsFile = QStringLiteral("s6siyou.yomi");
 struct LearnerInfo {
     QString reading;   // hiragana or katakana; "" when not known
     QString sourcedId; // the school system's id of the pupil; "" when none
+    QString classId;   // the school system's id of the class last read for them; "" when none
 };
 using LearnerInfos = QHash<QString, LearnerInfo>; // by roster name
 
