@@ -1,5 +1,7 @@
 #include "learners/frmsiyousya.h"
 
+#include "learners/frmmeibo.h"
+#include "learners/oneroster.h"
 #include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "results/loadreport.h"
@@ -14,6 +16,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +51,8 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuallclear_ = mnufile->addAction(QStringLiteral("学習者をすべて消す"));
     mnuallclear_->setObjectName(QStringLiteral("mnuallclear"));
+    mnumeibo_ = mnufile->addAction(QStringLiteral("名簿を読みこむ…"));
+    mnumeibo_->setObjectName(QStringLiteral("mnumeibo"));
     mnufile->addSeparator();
     mnugakusyu_ = mnufile->addAction(QStringLiteral("学習をする"));
     mnugakusyu_->setObjectName(QStringLiteral("mnugakusyu"));
@@ -54,6 +60,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     QAction* mnuend = mnufile->addAction(QStringLiteral("おわり"));
     mnuend->setObjectName(QStringLiteral("mnuend"));
     connect(mnuallclear_, &QAction::triggered, this, &Frmsiyousya::mnuallclear_Click);
+    connect(mnumeibo_, &QAction::triggered, this, &Frmsiyousya::mnumeibo_Click);
     connect(mnugakusyu_, &QAction::triggered, this, &Frmsiyousya::Command2_Click);
     connect(mnuend, &QAction::triggered, this, [] { seams().quit(); });
 
@@ -368,6 +375,48 @@ void Frmsiyousya::mnuallclear_Click() {
     choose(Option1_);
     Option2_->hide();
     mnuallclear_->setEnabled(false);
+}
+
+void Frmsiyousya::mnumeibo_Click() {
+    const QString title = QStringLiteral("名簿を読みこむ");
+    // One dialog serves both forms of a class list: the zip, or the
+    // manifest of the folder it was unpacked into.
+    const QString picked = seams().chooseOpenFile(
+        this, title, QDir::homePath(), QStringLiteral("学校の名簿 OneRoster (*.zip manifest.csv)"));
+    if (picked.isEmpty())
+        return;
+    const QFileInfo info(picked);
+    const QString path =
+        info.fileName() == QLatin1String("manifest.csv") ? info.absolutePath() : picked;
+    const learners::oneroster::ReadResult read = learners::oneroster::read_package(path);
+    if (!read.package) {
+        seams().message(this,
+                        QStringLiteral("この名簿は読みこめません。何も変えていません。\r") +
+                            read.fault.text(),
+                        title, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    if (read.package->classes.isEmpty()) {
+        seams().message(this, QStringLiteral("この名簿にはクラスがありません。"), title,
+                        MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    auto* dialog = new Frmmeibo(*read.package, paths::dataDir(), this);
+    connect(dialog, &Frmmeibo::imported, this, &Frmsiyousya::after_import);
+    seams().execModal(dialog);
+}
+
+void Frmsiyousya::after_import() {
+    roster_.load(paths::dataDir(), seams().now());
+    show_names();
+    if (List1_->count() == 0)
+        return;
+    Option2_->show();
+    cmddel_->show();
+    mnuallclear_->setEnabled(true);
+    // Someone typing a new name keeps typing; otherwise the list shows.
+    if (sentaku_ != 2)
+        choose(Option2_);
 }
 
 void Frmsiyousya::closeEvent(QCloseEvent* event) {

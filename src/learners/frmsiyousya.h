@@ -35,6 +35,9 @@ private:
     void Command2_Click();
     void cmddel_Click();
     void mnuallclear_Click();
+    void mnumeibo_Click();
+    // Shows the roster again after a class list added learners.
+    void after_import();
     void read_roster();
     // Shows the roster a change left, or tells why it was not made.
     bool roster_changed(const learners::RosterResult& r);
@@ -55,6 +58,7 @@ private:
     QPushButton* Command2_ = nullptr;
     QAction* mnuallclear_ = nullptr;
     QAction* mnugakusyu_ = nullptr;
+    QAction* mnumeibo_ = nullptr;
 };
 
 } // namespace m6

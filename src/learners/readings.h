@@ -18,7 +18,9 @@ inline const QString kReadingsFile = QStringLiteral("s6siyou.yomi");
 struct LearnerInfo {
     QString reading;   // hiragana or katakana; "" when not known
     QString sourcedId; // the school system's id of the pupil; "" when none
-    QString classId;   // the school system's id of the class last read for them; "" when none
+    // The school system's id of the class last read for them; "" when none.
+    // Given a default so a table built from reading and id alone stays valid.
+    QString classId = QString();
 };
 using LearnerInfos = QHash<QString, LearnerInfo>; // by roster name
 

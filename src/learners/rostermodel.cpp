@@ -1,18 +1,29 @@
 #include "learners/rostermodel.h"
 
+#include <algorithm>
+
 namespace m6::learners {
 
 Roster RosterModel::load(const QString& dataDir, const QDateTime& now) {
     dataDir_ = dataDir;
     Roster r = load_roster(dataDir, now);
-    names_ = r.names;
+    names_ = arranged(r.names);
     return r;
+}
+
+QStringList RosterModel::arranged(const QStringList& names) const {
+    const LearnerInfos infos = read_learner_infos(dataDir_);
+    // Learners typed in by hand alone stay in the order they were added.
+    const bool anyReading = std::any_of(names.cbegin(), names.cend(), [&](const QString& n) {
+        return !infos.value(n).reading.isEmpty();
+    });
+    return anyReading ? sorted_gojuon(names, infos) : names;
 }
 
 RosterResult RosterModel::took(RosterResult r) {
     // The roster as it is now, with what other programs changed too.
     if (r.status == RosterStatus::Saved || r.status == RosterStatus::Duplicate)
-        names_ = r.names;
+        names_ = arranged(r.names);
     return r;
 }
 

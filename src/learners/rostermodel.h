@@ -1,9 +1,11 @@
 #pragma once
-// The roster as the learner chooser shows it, without a window: the names in
-// roster order and the changes a teacher makes to them. Each change is made
+// The roster as the learner chooser shows it, without a window: the names
+// (in 五十音順 of their readings once a class list has given readings, else
+// in roster order) and the changes a teacher makes to them. Each change is made
 // to the file as it is at that moment, and the names here are then the
 // roster as it is in the file; the list only shows them.
 
+#include "learners/readings.h"
 #include "learners/roster.h"
 
 #include <QDateTime>
@@ -36,6 +38,8 @@ public:
 
 private:
     RosterResult took(RosterResult r);
+    // The names in the order they are shown.
+    QStringList arranged(const QStringList& names) const;
 
     QString dataDir_;
     QStringList names_;

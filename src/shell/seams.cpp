@@ -145,6 +145,11 @@ QString Seams::chooseSaveFile(QWidget* parent, const QString& title, const QStri
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+QString Seams::chooseOpenFile(QWidget* parent, const QString& title, const QString& start,
+                              const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, start, filter);
+}
+
 void Seams::execModal(QWidget* w) {
     QPointer<QWidget> guard(w);
     QEventLoop loop;

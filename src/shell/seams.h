@@ -51,6 +51,10 @@ public:
     // `filter` as "CSV (*.csv)"); "" when cancelled.
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter);
+    // Asks for a file to read, starting at `start`, showing the files that
+    // match `filter`; "" when cancelled.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& start,
+                                   const QString& filter);
 
 private:
     std::unique_ptr<SoundPlayer> player_;

@@ -1,9 +1,12 @@
 // The learner chooser: its three modes, adding, choosing and deleting
 // learners with the files that go with them, and the names it refuses.
 
+#include "learners/frmmeibo.h"
 #include "learners/frmsiyousya.h"
+#include "learners/readings.h"
 #include "learners/register.h"
 #include "learners/roster.h"
+#include "oneroster_util.h"
 #include "results/kekkafile.h"
 #include "results/register.h"
 #include "shell/navigator.h"
@@ -17,8 +20,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -675,6 +680,144 @@ private slots:
         QCOMPARE(listed(w), QStringList{"はなこ"});
         QCOMPARE(m6test::readBytes(target), QByteArray("keep me"));
         QVERIFY(QFileInfo(own("はなこ")).isSymLink());
+    }
+
+    // The teacher's "名簿を読みこむ…": the class chosen, a preview of who
+    // will be added, then the learners in 五十音順 of their readings with the
+    // ones typed in before.
+    void importFromAClassList_data() {
+        QTest::addColumn<bool>("zip");
+        QTest::newRow("zip") << true;
+        QTest::newRow("folder, by its manifest") << false;
+    }
+    void importFromAClassList() {
+        QFETCH(bool, zip);
+        learners({QStringLiteral("わたなべ"), QStringLiteral("あおい")});
+        QTemporaryDir pkg;
+        QString chosen;
+        if (zip) {
+            chosen = QDir(pkg.path()).filePath(QStringLiteral("school.zip"));
+            QVERIFY(m6test::writeZip(chosen, m6test::samplePackage()));
+        } else {
+            QVERIFY(m6test::writeFolder(pkg.path(), m6test::samplePackage()));
+            chosen = QDir(pkg.path()).filePath(QStringLiteral("manifest.csv"));
+        }
+        auto w = open();
+        auto* menu = control<QAction>(w, "mnumeibo");
+        QCOMPARE(menu->text(), QStringLiteral("名簿を読みこむ…"));
+        s().chosenPaths.enqueue(chosen);
+        menu->trigger();
+        auto* d = qobject_cast<m6::Frmmeibo*>(s().modals.last().data());
+        QVERIFY(d != nullptr);
+        auto* classes = control<QComboBox>(d, "cbokurasu");
+        QCOMPARE(classes->count(), 2);
+        QCOMPARE(classes->itemText(0), QStringLiteral("6年1組（2人）"));
+        QCOMPARE(classes->itemText(1), QStringLiteral("6年2組（1人）"));
+        const auto previewed = [&] {
+            auto* list = control<QListWidget>(d, "lstkuwawaru");
+            QStringList out;
+            for (int i = 0; i < list->count(); ++i)
+                out << list->item(i)->text();
+            return out;
+        };
+        QCOMPARE(previewed(), (QStringList{QStringLiteral("山田　太郎（ヤマダ　タロウ）"),
+                                           QStringLiteral("ヨシダ　ハナ　※名前の字が使えないので"
+                                                          "読みで加えます")}));
+        classes->setCurrentIndex(1);
+        QCOMPARE(previewed(), QStringList{QStringLiteral("井上　次郎（イノウエ　ジロウ）")});
+        classes->setCurrentIndex(0);
+        // Nothing is written before the teacher says so.
+        QCOMPARE(m6::learners::read_roster_file(roster()).names.size(), 2);
+
+        QTest::mouseClick(control<QPushButton>(d, "cmdyomikomu"), Qt::LeftButton);
+        settle();
+        QVERIFY(s().lastMessage().startsWith(QStringLiteral("2人を学習者に加えました。")));
+        QVERIFY(s().lastMessage().contains(QStringLiteral("ヨシダ　ハナ は、名前の字が使えない")));
+        QCOMPARE(m6::learners::read_roster_file(roster()).names,
+                 (QStringList{QStringLiteral("わたなべ"), QStringLiteral("あおい"),
+                              QStringLiteral("山田　太郎"), QStringLiteral("ヨシダ　ハナ")}));
+        // By reading: あおい, ヤマダ, ヨシダ, わたなべ.
+        QCOMPARE(listed(w),
+                 (QStringList{QStringLiteral("あおい"), QStringLiteral("山田　太郎"),
+                              QStringLiteral("ヨシダ　ハナ"), QStringLiteral("わたなべ")}));
+        // The row chosen is the learner shown in it.
+        control<QListWidget>(w, "List1")->setCurrentRow(1);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
+        settle();
+        QCOMPARE(PASS::namae, QStringLiteral("山田　太郎"));
+        QVERIFY(QFileInfo::exists(own(QStringLiteral("山田　太郎"))));
+    }
+
+    // An empty roster gains the list and the delete button once a class is in.
+    void importIntoAnEmptyRoster() {
+        QTemporaryDir pkg;
+        const QString zip = QDir(pkg.path()).filePath(QStringLiteral("school.zip"));
+        QVERIFY(m6test::writeZip(zip, m6test::samplePackage()));
+        auto w = open();
+        QVERIFY(!control<QPushButton>(w, "Option2")->isVisible());
+        s().chosenPaths.enqueue(zip);
+        control<QAction>(w, "mnumeibo")->trigger();
+        auto* d = qobject_cast<m6::Frmmeibo*>(s().modals.last().data());
+        QVERIFY(d != nullptr);
+        control<QComboBox>(d, "cbokurasu")->setCurrentIndex(1);
+        QTest::mouseClick(control<QPushButton>(d, "cmdyomikomu"), Qt::LeftButton);
+        settle();
+        QCOMPARE(listed(w), QStringList{QStringLiteral("井上　次郎")});
+        QVERIFY(control<QPushButton>(w, "Option2")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Option2")->isChecked());
+        QVERIFY(control<QPushButton>(w, "cmddel")->isVisible());
+        QVERIFY(control<QAction>(w, "mnuallclear")->isEnabled());
+    }
+
+    // A broken class list, a cancelled choice or "やめる" change nothing.
+    void importThatChangesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("told"); // a part of the message, "" for none
+        QTest::newRow("column missing") << "broken"
+                                        << "users.csv 1行目";
+        QTest::newRow("file choice cancelled") << "cancel"
+                                               << "";
+        QTest::newRow("やめる") << "stop"
+                                << "";
+    }
+    void importThatChangesNothing() {
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        learners({QStringLiteral("あおい")});
+        QTemporaryDir pkg;
+        const QString zip = QDir(pkg.path()).filePath(QStringLiteral("school.zip"));
+        m6test::PackageFiles files = m6test::samplePackage();
+        if (how == QLatin1String("broken")) {
+            m6test::CsvRows users = m6test::sampleUsers();
+            for (QStringList& row : users)
+                row.removeAt(5); // givenName
+            files[QStringLiteral("users.csv")] = m6test::csvBytes(users);
+        }
+        QVERIFY(m6test::writeZip(zip, files));
+        const QByteArray before = m6test::readBytes(roster());
+        auto w = open();
+        const qsizetype modals = s().modals.size();
+        if (how != QLatin1String("cancel"))
+            s().chosenPaths.enqueue(zip);
+        control<QAction>(w, "mnumeibo")->trigger();
+        if (how == QLatin1String("stop")) {
+            auto* d = qobject_cast<m6::Frmmeibo*>(s().modals.last().data());
+            QVERIFY(d != nullptr);
+            QTest::mouseClick(control<QPushButton>(d, "cmdyameru"), Qt::LeftButton);
+            settle();
+        } else {
+            QCOMPARE(s().modals.size(), modals);
+        }
+        if (told.isEmpty()) {
+            QVERIFY(s().messages.isEmpty());
+        } else {
+            QVERIFY2(s().lastMessage().contains(told) &&
+                         s().lastMessage().contains(QStringLiteral("givenName")),
+                     qPrintable(s().lastMessage()));
+        }
+        QCOMPARE(m6test::readBytes(roster()), before);
+        QVERIFY(!QFileInfo::exists(file(m6::learners::kReadingsFile)));
+        QCOMPARE(listed(w), QStringList{QStringLiteral("あおい")});
     }
 
     void endsTheProgram() {

@@ -48,23 +48,36 @@ private slots:
     }
 
     void readingsFileRoundTripAndNoLink() {
-        QTemporaryDir dir;
+        QTemporaryDir folder;
         m6::learners::LearnerInfos infos;
         infos.insert(u"𠮷田はな"_qs, {u"よしだはな"_qs, u"s-001"_qs});
         infos.insert(u"青木"_qs, {u"あおき"_qs, QString()});
-        QCOMPARE(m6::learners::write_learner_infos(dir.path(), infos), m6::WholeFileError::None);
-        const auto back = m6::learners::read_learner_infos(dir.path());
+        QCOMPARE(m6::learners::write_learner_infos(folder.path(), infos), m6::WholeFileError::None);
+        const auto back = m6::learners::read_learner_infos(folder.path());
         QCOMPARE(back.size(), 2);
         QCOMPARE(back.value(u"𠮷田はな"_qs).reading, u"よしだはな"_qs);
         QCOMPARE(back.value(u"𠮷田はな"_qs).sourcedId, u"s-001"_qs);
         // A link planted in the file's place is never read.
         QTemporaryDir other;
-        QVERIFY(m6::learners::write_learner_infos(other.path(), infos) ==
-                m6::WholeFileError::None);
-        QFile::remove(QDir(dir.path()).filePath(m6::learners::kReadingsFile));
+        QVERIFY(m6::learners::write_learner_infos(other.path(), infos) == m6::WholeFileError::None);
+        QFile::remove(QDir(folder.path()).filePath(m6::learners::kReadingsFile));
         QVERIFY(QFile::link(QDir(other.path()).filePath(m6::learners::kReadingsFile),
-                            QDir(dir.path()).filePath(m6::learners::kReadingsFile)));
-        QVERIFY(m6::learners::read_learner_infos(dir.path()).isEmpty());
+                            QDir(folder.path()).filePath(m6::learners::kReadingsFile)));
+        QVERIFY(m6::learners::read_learner_infos(folder.path()).isEmpty());
+    }
+
+    // The class a learner was imported from is kept as a fourth field; a
+    // line of three fields (written before classes were kept) still reads.
+    void readingsKeepTheClass() {
+        const QString text = u"山田　太郎\tヤマダ　タロウ\tu-1\tclass-1\n"
+                             u"あおい\tアオイ\tu-2\n"_qs;
+        const LearnerInfos infos = parse_learner_infos(text);
+        QCOMPARE(infos.value(u"山田　太郎"_qs).classId, u"class-1"_qs);
+        QCOMPARE(infos.value(u"あおい"_qs).sourcedId, u"u-2"_qs);
+        QCOMPARE(infos.value(u"あおい"_qs).classId, QString());
+        // Written back, the same bytes (sorted by name).
+        QCOMPARE(QString::fromUtf8(format_learner_infos(infos)),
+                 u"あおい\tアオイ\tu-2\n山田　太郎\tヤマダ　タロウ\tu-1\tclass-1\n"_qs);
     }
 
     void writesTheCountWithSpaces() {

@@ -93,6 +93,11 @@ QString TestSeams::chooseSaveFile(QWidget*, const QString& title, const QString&
     return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
 }
 
+QString TestSeams::chooseOpenFile(QWidget*, const QString& title, const QString&, const QString&) {
+    fileDialogs.append(title);
+    return chosenPaths.isEmpty() ? QString() : chosenPaths.dequeue();
+}
+
 ScopedSeams::ScopedSeams() {
     m6::setSeams(&seams_);
 }

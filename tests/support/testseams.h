@@ -53,7 +53,7 @@ public:
     int quits = 0;
     QList<QPointer<QWidget>> modals;
 
-    // Answers for the folder and file-name dialogs, in order; "" (cancelled)
+    // Answers for the folder and file dialogs, in order; "" (cancelled)
     // when empty. Each dialog's title is recorded.
     QQueue<QString> chosenPaths;
     QStringList fileDialogs;
@@ -80,6 +80,8 @@ public:
     void execModal(QWidget* w) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& start,
                            const QString& filter) override;
 
     // The last message's text, or "" when none was shown.
