@@ -3,6 +3,7 @@
 #include "learners/readings.h"
 #include "learners/roster.h"
 #include "learners/rosterimport.h"
+#include "shell/fonts.h"
 #include "shell/seams.h"
 
 #include <QComboBox>
@@ -35,6 +36,8 @@ Frmmeibo::Frmmeibo(learners::oneroster::Package package, const QString& dataDir,
     setObjectName(QStringLiteral("frmmeibo"));
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A teacher's window: the program's text, grown with the screen.
+    setFont(screen_text_font());
 
     cbokurasu_ = new QComboBox(this);
     cbokurasu_->setObjectName(QStringLiteral("cbokurasu"));
@@ -67,11 +70,15 @@ Frmmeibo::Frmmeibo(learners::oneroster::Package package, const QString& dataDir,
     buttons->addWidget(cmdyameru_);
     auto* all = new QVBoxLayout(this);
     all->addLayout(form);
-    all->addWidget(new QLabel(QStringLiteral("加わる人"), this));
+    auto* caption = new QLabel(QStringLiteral("加わる人"), this);
+    caption->setBuddy(lstkuwawaru_);
+    all->addWidget(caption);
     all->addWidget(lstkuwawaru_, 1);
     all->addWidget(lblsetumei_);
     all->addLayout(buttons);
-    resize(420, 360);
+    const QSize hint = sizeHint();
+    resize(qMax(hint.width(), fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40),
+           qMax(hint.height(), fontMetrics().height() * 18));
 
     connect(cbokurasu_, &QComboBox::currentIndexChanged, this, &Frmmeibo::preview);
     connect(cmdyomikomu_, &QPushButton::clicked, this, &Frmmeibo::cmdyomikomu_Click);

@@ -112,7 +112,8 @@ int run_import_roster(const QStringList& args, const QString& dataDir, const QDa
     const ImportPlan& p = r.plan;
     out << QStringLiteral("%1 (%2)\n").arg(chosen->title, chosen->sourcedId);
     for (const ImportEntry& e : p.added)
-        out << QStringLiteral("追加 / added: %1\n").arg(withReading(e));
+        if (e.note.isEmpty()) // the ones added by reading are told below, with why
+            out << QStringLiteral("追加 / added: %1\n").arg(withReading(e));
     for (const ImportEntry& e : p.byReading)
         out << QStringLiteral("読みで追加 / added by reading: %1 — %2\n").arg(e.name, e.note);
     for (const ImportEntry& e : p.linked)

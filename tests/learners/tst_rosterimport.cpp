@@ -332,6 +332,29 @@ private slots:
         }
     }
 
+    // Two pupils of one name: the second cannot be told apart on the roster,
+    // is not added and is named; the first goes in.
+    void samePupilNameTwice() {
+        CsvRows users = m6test::sampleUsers();
+        users << QStringList{"u-6", "", "", "true", "yamada2", "太郎", "山田", "タロウ", "ヤマダ"};
+        CsvRows enrollments = m6test::sampleEnrollments();
+        enrollments << QStringList{"e-7", "", "", "class-1", "school", "u-6", "student", "false"};
+        PackageFiles files = m6test::samplePackage();
+        files[QStringLiteral("users.csv")] = m6test::csvBytes(users);
+        files[QStringLiteral("enrollments.csv")] = m6test::csvBytes(enrollments);
+        const QString data = newDir();
+        const Run r = importRoster(
+            {zipOf(files), QStringLiteral("--class"), QStringLiteral("class-1")}, data);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("not added: 山田　太郎 — ")) &&
+                     r.err.contains(QStringLiteral("same name")),
+                 qPrintable(r.err));
+        QCOMPARE(rosterOf(data),
+                 (QStringList{QStringLiteral("山田　太郎"), QStringLiteral("ヨシダ　ハナ")}));
+        QCOMPARE(read_learner_infos(data).value(QStringLiteral("山田　太郎")).sourcedId,
+                 QStringLiteral("u-1"));
+    }
+
     // The roster's limit holds for an import as for one learner typed in.
     void importPastTheLimitIsRefused() {
         const QString data = newDir();
@@ -357,12 +380,17 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"a.zip", "--klass", "x"} << 2;
         QTest::newRow("no such class") << QStringList{"@zip", "--class", "6年3組"} << 1;
         QTest::newRow("no such file") << QStringList{"/nonexistent/x.zip"} << 1;
+        QTest::newRow("not a zip") << QStringList{"@garbage"} << 1;
     }
     void badUsage() {
         QFETCH(QStringList, args);
         QFETCH(int, code);
         if (!args.isEmpty() && args.first() == QLatin1String("@zip"))
             args.first() = zipOf(m6test::samplePackage());
+        if (!args.isEmpty() && args.first() == QLatin1String("@garbage")) {
+            args.first() = QDir(tmp.path()).filePath(QStringLiteral("garbage.zip"));
+            m6test::writeBytes(args.first(), QByteArray("PK\x03\x04 not really a zip"));
+        }
         const QString data = newDir();
         const Run r = importRoster(args, data);
         QCOMPARE(r.code, code);
