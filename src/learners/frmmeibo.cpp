@@ -3,6 +3,7 @@
 #include "learners/readings.h"
 #include "learners/roster.h"
 #include "learners/rosterimport.h"
+#include "results/kekkafile.h"
 #include "shell/fonts.h"
 #include "shell/seams.h"
 
@@ -99,9 +100,12 @@ void Frmmeibo::preview() {
         return;
     }
     // Only a look: the roster is read again under the lock when the
-    // learners are added.
-    const QStringList names =
-        learners::read_roster_file(QDir(dataDir_).filePath(learners::kRosterFile)).names;
+    // learners are added. The names as the chooser shows them, so the
+    // preview matches the import.
+    QStringList names;
+    for (const QString& n :
+         learners::read_roster_file(QDir(dataDir_).filePath(learners::kRosterFile)).names)
+        names << results::writable_text(n);
     const learners::ImportPlan plan =
         learners::plan_import(*c, package_.complete, names, learners::read_learner_infos(dataDir_));
     for (const auto& e : plan.added) {
