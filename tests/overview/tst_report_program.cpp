@@ -79,7 +79,8 @@ private slots:
         p.start(QStringLiteral(M6_PROGRAM), {"--data-dir", f.b, "--report"});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("90/90 2回")));
+        // B's あおい: the book's last record (50) is the latest.
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("50/90 2回")));
         QCOMPARE(m6test::checksums(f.root.path()), before); // nothing made in the folder
     }
 };
