@@ -323,7 +323,7 @@ void drawRow(Pages& pages, qreal y, const QStringList& texts, const QList<qreal>
 
 qreal extraWidth(const ExtraColumn& x, qreal page) {
     // The frequent mistakes are sentences; the counts are short.
-    return page * (x.title == kMistakesTitle ? 0.2 : 0.05);
+    return page * (x.title == kMistakesTitle ? 0.18 : 0.045);
 }
 
 void classTable(Pages& pages, const Gathered& g, const ClassTable& t) {
@@ -352,7 +352,7 @@ void classTable(Pages& pages, const Gathered& g, const ClassTable& t) {
     y += smallH * 1.15 + pages.mm(2);
 
     const qreal width = pages.body().width();
-    const qreal nameW = width * 0.11;
+    const qreal nameW = width * 0.1;
     qreal extraW = 0;
     for (const ExtraColumn& x : t.extra)
         extraW += extraWidth(x, width);
@@ -406,7 +406,9 @@ void classTable(Pages& pages, const Gathered& g, const ClassTable& t) {
             const QRectF need =
                 fm.boundingRect(QRectF(0, 0, extraWidth(x, width) - pages.mm(1.2), 1e6),
                                 Qt::TextWordWrap, texts.last());
-            h = std::max(h, need.height() + lineH * 0.4);
+            // Room to spare: a face standing in for a missing sign may be
+            // taller than the text's own.
+            h = std::max(h, need.height() * 1.15 + lineH * 0.5);
         }
         room(h);
         drawRow(pages, y, texts, widths, h, fills, false, false, font);
