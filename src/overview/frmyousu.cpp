@@ -198,6 +198,7 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
     tblnamae_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tblnamae_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblnamae_->horizontalHeader()->setSortIndicatorShown(true);
+    tblnamae_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tblnamae_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
     connect(tblnamae_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortBy(column); });
@@ -349,6 +350,8 @@ void Frmyousu::copyRowHeights() {
 
 void Frmyousu::placeFrozen() {
     const int frame = tblkurasu_->frameWidth();
+    // The same heading height, so the rows line up.
+    tblnamae_->horizontalHeader()->setFixedHeight(tblkurasu_->horizontalHeader()->height());
     tblnamae_->setGeometry(frame, frame, tblkurasu_->columnWidth(0),
                            tblkurasu_->viewport()->height() +
                                tblkurasu_->horizontalHeader()->height());

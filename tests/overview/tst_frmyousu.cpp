@@ -394,8 +394,10 @@ private slots:
         const QRect cell = names->visualRect(aoi);
         QVERIFY(cell.left() >= 0 && cell.width() > 0);
         QCOMPARE(names->model()->data(aoi).toString(), QStringLiteral("あおい"));
-        // Rows line up with the table's.
-        QCOMPARE(names->rowViewportPosition(aoi.row()), view->rowViewportPosition(aoi.row()));
+        // Rows line up with the table's, on the screen.
+        QCOMPARE(names->horizontalHeader()->height(), view->horizontalHeader()->height());
+        QCOMPARE(names->viewport()->mapTo(&w, QPoint(0, names->rowViewportPosition(aoi.row()))).y(),
+                 view->viewport()->mapTo(&w, QPoint(0, view->rowViewportPosition(aoi.row()))).y());
     }
 
     // A folder added is read again next time; one taken off is not.
