@@ -428,6 +428,35 @@ private slots:
         QCOMPARE(remembered_folders(), QStringList());
     }
 
+    // The review columns sort by their counts: 2 before 10.
+    void reviewCountsSortAsNumbers() {
+        m6test::ScopedSeams seams;
+        QTemporaryDir dir;
+        const QString review = QStringLiteral("ふくしゅう");
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6siyou.dat")),
+                         m6test::roster({QStringLiteral("たろう"), QStringLiteral("はな")}));
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6たろう.dat")),
+                         m6test::book(QStringLiteral("たろう"),
+                                      QList<m6test::Rec>(10, {"26/12/01", review, "50点"})));
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6はな.dat")),
+                         m6test::book(QStringLiteral("はな"),
+                                      QList<m6test::Rec>(2, {"26/12/01", review, "50点"})));
+        Frmyousu w({dir.path()});
+        w.show();
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        QCOMPARE(view->model()->headerData(17, Qt::Horizontal).toString(), review);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 17));
+        press(view, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        const QStringList order = column(view->model(), 0);
+        QVERIFY2(order.indexOf(QStringLiteral("はな")) < order.indexOf(QStringLiteral("たろう")),
+                 qPrintable(order.join(' ')));
+        QCOMPARE(
+            view->model()->index(order.indexOf(QStringLiteral("たろう")), 17).data().toString(),
+            QStringLiteral("10回"));
+    }
+
     // The 個人票 button: one page a pupil of the table.
     void sheetsFromTheWindow() {
         m6test::ScopedSeams seams;
