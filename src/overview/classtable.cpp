@@ -15,20 +15,28 @@ ClassTable make_table(const Gathered& g) {
     QHash<QString, int> row;
     for (const QString& learner : g.learners) {
         row.insert(learner, static_cast<int>(t.rows.size()));
-        t.rows << Row{learner, {}};
+        Row r;
+        r.learner = learner;
+        t.rows << r;
     }
     // The entries come by date within each learner, so the last score seen
     // is the latest.
     for (const Entry& e : g.entries) {
+        Row& r = t.rows[row.value(e.learner)];
         if (e.topic < 1 || e.topic > kTopics) {
             // A review of missed problems mixes topics: it belongs to no
-            // column, but it is no stranger either.
-            if (e.topicTitle != review::kReviewTitle)
+            // topic's column but to its own.
+            if (e.topicTitle == review::kReviewTitle) {
+                ++r.reviewDrills;
+                r.reviewLast = e.date;
+            } else {
                 ++t.unknownTopic;
+            }
             continue;
         }
-        Cell& c = t.rows[row.value(e.learner)].cells[e.topic - 1];
+        Cell& c = r.cells[e.topic - 1];
         ++c.drills;
+        c.last = e.date;
         if (e.score) {
             c.latest = e.score;
             c.best = c.best ? std::max(*c.best, *e.score) : *e.score;
@@ -42,7 +50,7 @@ ClassTable make_table(const Gathered& g) {
         for (const Row& r : t.rows) {
             const Cell& c = r.cells[k];
             m.drills += c.drills;
-            if (c.latest) {
+            if (c.latest && r.learner != kEveryone) {
                 latest += *c.latest;
                 best += *c.best;
                 ++scored;
@@ -53,6 +61,31 @@ ClassTable make_table(const Gathered& g) {
             m.best = best / scored;
         }
     }
+    t.period = period_text(g.from, g.to);
+    for (Row& r : t.rows)
+        r.kept = g.kept.value(r.learner);
+    // Review work beside the topics: a learner who has only done reviews
+    // shows them here rather than a row of nothing.
+    QHash<QString, int> reviews;
+    QHash<QString, int> kept;
+    for (const Row& r : t.rows) {
+        reviews.insert(r.learner, r.reviewDrills);
+        kept.insert(r.learner, r.kept);
+    }
+    t.extra << ExtraColumn{kReviewColumn,
+                           [reviews](const QString& learner) {
+                               const int n = reviews.value(learner);
+                               return n > 0 ? QString::number(n) + QStringLiteral("回") : QString();
+                           },
+                           QStringLiteral("ふくしゅう: まちがえた問題のふくしゅうをした回数 / "
+                                          "number of review drills done")};
+    t.extra << ExtraColumn{kKeptColumn,
+                           [kept](const QString& learner) {
+                               const int n = kept.value(learner);
+                               return n > 0 ? QString::number(n) + QStringLiteral("問") : QString();
+                           },
+                           QStringLiteral("のこり: ふくしゅうのために残っている問題の数 / "
+                                          "problems still kept for review")};
     t.extra << mistakes_column(g);
     return t;
 }
@@ -74,7 +107,7 @@ QString figure(std::optional<double> v) {
 
 QString figures(int drills, std::optional<double> latest, std::optional<double> best) {
     if (drills == 0)
-        return QString();
+        return kNotYet;
     return figure(latest) + QLatin1Char('/') + figure(best) + QLatin1Char(' ') +
            QString::number(drills) + QStringLiteral("回");
 }
@@ -113,13 +146,15 @@ QString mean_text(const MeanCell& c) {
 QString table_text(const ClassTable& t) {
     QString out;
     const QStringList& titles = topic_titles();
-    out += QStringLiteral("各欄: 最新の得点/最高の得点 回数 / each cell: latest/best score, "
-                          "number of drills\n");
+    out += QStringLiteral("各欄: 最新の得点/最高の得点 回数、まだ: 学習していない / each cell: "
+                          "latest/best score, number of drills; まだ: not tried yet\n");
     for (int k = 0; k < kTopics; ++k)
         out += QStringLiteral("  %1 %2\n").arg(k + 1, 2).arg(titles.at(k));
     for (const ExtraColumn& x : t.extra)
         if (!x.key.isEmpty())
             out += x.key + QLatin1Char('\n');
+    if (!t.period.isEmpty())
+        out += QStringLiteral("期間 / period: ") + t.period + QLatin1Char('\n');
     out += QLatin1Char('\n');
 
     QList<QStringList> lines;
@@ -132,14 +167,14 @@ QString table_text(const ClassTable& t) {
     for (const Row& r : t.rows) {
         QStringList line{r.learner};
         for (const Cell& c : r.cells)
-            line << (c.drills == 0 ? QStringLiteral("-") : cell_text(c));
+            line << cell_text(c);
         for (const ExtraColumn& x : t.extra)
-            line << x.text(r.learner).split(QLatin1Char('\n')).join(QStringLiteral("、"));
+            line << x.text(r.learner).split(QLatin1Char('\n')).join(kLineJoin);
         lines << line;
     }
     QStringList mean{kMeanRow};
     for (const MeanCell& c : t.mean)
-        mean << (c.drills == 0 ? QStringLiteral("-") : mean_text(c));
+        mean << mean_text(c);
     for (qsizetype i = 0; i < t.extra.size(); ++i)
         mean << QString();
     lines << mean;

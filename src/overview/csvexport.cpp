@@ -1,5 +1,6 @@
 #include "overview/csvexport.h"
 
+#include "overview/classtable.h"
 #include "overview/mistakes.h"
 
 #include <QDir>
@@ -42,16 +43,19 @@ QByteArray make_csv(const Gathered& g) {
     // kept but no record yet gets a line of their own.
     QHash<QString, QString> mistakes;
     for (auto it = g.mistakes.cbegin(); it != g.mistakes.cend(); ++it)
-        mistakes.insert(it.key(), mistakes_text(frequent_methods(it.value()))
-                                      .split(QLatin1Char('\n'))
-                                      .join(QStringLiteral("、")));
-    QString text = line({QStringLiteral("学習者"), QStringLiteral("日付"), QStringLiteral("番号"),
-                         QStringLiteral("内容"), QStringLiteral("得点"), QStringLiteral("ファイル"),
-                         kMistakesTitle});
+        mistakes.insert(
+            it.key(),
+            mistakes_text(frequent_methods(it.value())).split(QLatin1Char('\n')).join(kLineJoin));
+    QString text = line({QStringLiteral("学習者"), QStringLiteral("名前"), QStringLiteral("日付"),
+                         QStringLiteral("番号"), QStringLiteral("内容"), QStringLiteral("得点"),
+                         QStringLiteral("ファイル"), kMistakesTitle});
     QSet<QString> recorded;
     for (const Entry& e : g.entries) {
         recorded.insert(e.learner);
-        text += line({inert(e.learner),
+        // Who did the drill: the book's learner, or the name typed into the
+        // shared book (empty when none was typed).
+        const QString name = e.shared ? e.name.trimmed() : e.learner;
+        text += line({inert(e.learner), inert(name),
                       e.date.isDay() ? e.date.day.toString(QStringLiteral("yyyy-MM-dd"))
                                      : inert(e.date.text),
                       e.topic > 0 ? QString::number(e.topic) : QString(), inert(e.topicTitle),
@@ -61,7 +65,7 @@ QByteArray make_csv(const Gathered& g) {
     for (const QString& learner : g.learners)
         if (!recorded.contains(learner) && !mistakes.value(learner).isEmpty())
             text += line({inert(learner), QString(), QString(), QString(), QString(), QString(),
-                          mistakes.value(learner)});
+                          QString(), mistakes.value(learner)});
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

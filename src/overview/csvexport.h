@@ -1,9 +1,8 @@
 #pragma once
-// The gathered records as CSV for a spreadsheet: one row a record (learner,
-// date, topic number, topic title, score, source file, the learner's
-// frequent mistakes), UTF-8 with a byte-order mark (so spreadsheet programs
-// in Japan take it as UTF-8), CR LF line ends, fields quoted as RFC 4180
-// says.
+// The gathered records as CSV for a spreadsheet: one row a record (the
+// table's row, the name of who did it, date, topic number, topic title,
+// score, source file, the row's frequent mistakes), UTF-8 with a byte-order mark (so spreadsheet
+// programs in Japan take it as UTF-8), CR LF line ends, fields quoted as RFC 4180 says.
 
 #include "overview/gather.h"
 

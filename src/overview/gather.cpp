@@ -1,5 +1,6 @@
 #include "overview/gather.h"
 
+#include "learners/readings.h"
 #include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "review/reviewfile.h"
@@ -16,13 +17,40 @@
 namespace m6::overview {
 
 RecordDate parse_date(const QString& field) {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{2})$"));
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{2}|[0-9]{4})/([0-9]{1,2})/([0-9]{1,2})$"));
     RecordDate d;
     d.text = field;
-    const auto m = form.match(field);
-    if (m.hasMatch())
-        d.day = QDate(2000 + m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const auto m = form.match(field.trimmed());
+    if (m.hasMatch()) {
+        const int year = m.captured(1).toInt();
+        d.day = QDate(m.captured(1).size() == 2 ? 2000 + year : year, m.captured(2).toInt(),
+                      m.captured(3).toInt());
+    }
     return d;
+}
+
+QString date_text(const RecordDate& d) {
+    return d.isDay() ? d.day.toString(QStringLiteral("yyyy/MM/dd")) : d.text;
+}
+
+namespace {
+// Made when asked for, not at start-up: other files' constants may use it.
+QString sharedMark() {
+    return QStringLiteral("（みんなで学習）");
+}
+} // namespace
+
+QString shared_row(const QString& typedName) {
+    return typedName + sharedMark();
+}
+
+QString period_text(const QDate& from, const QDate& to) {
+    if (!from.isValid() && !to.isValid())
+        return QString();
+    const QString f = QStringLiteral("yyyy/MM/dd");
+    return (from.isValid() ? from.toString(f) : QString()) + QStringLiteral("〜") +
+           (to.isValid() ? to.toString(f) : QString());
 }
 
 bool date_before(const RecordDate& a, const RecordDate& b) {
@@ -101,7 +129,7 @@ bool isDataFileName(const QString& fileName, const QString& suffix = kSuffix) {
 
 class Gatherer {
 public:
-    explicit Gatherer(Gathered& g) : g_(g) { g_.learners << kEveryone; }
+    explicit Gatherer(Gathered& g) : g_(g) { addRow(kEveryone); }
 
     void folder(const QString& dir) {
         const QFileInfo fi(dir);
@@ -124,8 +152,15 @@ public:
         g_.folders << dir;
 
         QStringList own; // learners whose own book this folder should hold
+        QSet<QString> owned;
         const QString rosterPath = d.filePath(learners::kRosterFile);
         look(rosterPath);
+        // The readings of the first folder that knows a learner's.
+        look(d.filePath(learners::kReadingsFile));
+        const learners::LearnerInfos infos = learners::read_learner_infos(dir);
+        for (auto it = infos.cbegin(); it != infos.cend(); ++it)
+            if (!it.value().reading.isEmpty() && !g_.readings.contains(it.key()))
+                g_.readings.insert(it.key(), it.value().reading);
         const learners::LoadedRoster roster = learners::read_roster_file(rosterPath);
         note(roster.state, rosterPath);
         for (const QString& name : roster.names) {
@@ -133,8 +168,10 @@ public:
                 g_.problems << Problem{Problem::UnsafeName, rosterPath, name};
                 continue;
             }
-            if (!own.contains(name))
+            if (!owned.contains(name)) {
+                owned.insert(name);
                 own << name;
+            }
         }
         // Own books without a roster line (a roster replaced by hand, books
         // copied from another computer): their learners count as well.
@@ -151,38 +188,72 @@ public:
                 g_.problems << Problem{Problem::UnsafeName, d.filePath(file), name};
                 continue;
             }
-            if (!own.contains(name))
+            if (!owned.contains(name)) {
+                owned.insert(name);
                 own << name;
+            }
         }
 
         book(d.filePath(results::kSharedResults), kEveryone);
         if (const auto shared = review::review_file_name(false, QString()))
             reviewFile(d.filePath(*shared), kEveryone);
         for (const QString& name : own) {
-            if (!g_.learners.contains(name))
-                g_.learners << name;
+            addRow(name);
             book(d.filePath(*results::personal_file_name(name)), name);
             if (const auto file = review::review_file_name(true, name))
                 reviewFile(d.filePath(*file), name);
         }
     }
 
-    void finish() {
-        // Rows in order, each learner's records by date; records of one day
-        // (or dates kept as text) stay in the order they were read.
-        QHash<QString, int> row;
-        for (int i = 0; i < g_.learners.size(); ++i)
-            row.insert(g_.learners.at(i), i);
-        std::stable_sort(g_.entries.begin(), g_.entries.end(), [&](const Entry& a, const Entry& b) {
-            const int ra = row.value(a.learner);
-            const int rb = row.value(b.learner);
+    void finish(LearnerOrder order) {
+        // A learner's books one after another: the book whose last record is
+        // the latest comes last, so its last record is the learner's latest.
+        // Records of one book keep the order they were made in.
+        QHash<std::pair<QString, int>, RecordDate> last;
+        for (qsizetype i = 0; i < g_.entries.size(); ++i)
+            last.insert({g_.entries.at(i).learner, books_.at(i)}, g_.entries.at(i).date);
+        QHash<QString, int> first;
+        for (const QString& l : g_.learners)
+            first.insert(l, static_cast<int>(first.size()));
+        QList<qsizetype> index(g_.entries.size());
+        for (qsizetype i = 0; i < index.size(); ++i)
+            index[i] = i;
+        std::stable_sort(index.begin(), index.end(), [&](qsizetype a, qsizetype b) {
+            const Entry& ea = g_.entries.at(a);
+            const Entry& eb = g_.entries.at(b);
+            const int ra = first.value(ea.learner);
+            const int rb = first.value(eb.learner);
             if (ra != rb)
                 return ra < rb;
-            return date_before(a.date, b.date);
+            const int ba = books_.at(a);
+            const int bb = books_.at(b);
+            if (ba == bb)
+                return false;
+            const RecordDate& la = last.value({ea.learner, ba});
+            const RecordDate& lb = last.value({eb.learner, bb});
+            if (date_before(la, lb))
+                return true;
+            if (date_before(lb, la))
+                return false;
+            return ba < bb;
         });
+        QList<Entry> sorted;
+        sorted.reserve(index.size());
+        for (qsizetype i : index)
+            sorted << g_.entries.at(i);
+        g_.entries = sorted;
+        g_.rosterOrder = g_.learners;
+        order_learners(g_, order);
     }
 
 private:
+    void addRow(const QString& row) {
+        if (rows_.contains(row))
+            return;
+        rows_.insert(row);
+        g_.learners << row;
+    }
+
     void look(const QString& path) { g_.inputs << QFileInfo(path).absoluteFilePath(); }
 
     void note(results::FileState state, const QString& path) {
@@ -194,13 +265,24 @@ private:
 
     // A book not there is no problem: a learner who has not finished a
     // drill yet, or a folder copied without the shared book.
+    // In the shared book each record carries the name the pupil typed: one
+    // row a name, and the records without one in kEveryone's row.
     void book(const QString& path, const QString& learner) {
         look(path);
         const results::LoadedKekka loaded = results::read_kekka_file(path);
         note(loaded.state, path);
+        const int id = bookCount_++;
+        const bool shared = learner == kEveryone;
         for (const results::Record& r : loaded.records) {
             Entry e;
+            e.name = r.at(0);
+            e.shared = shared;
             e.learner = learner;
+            if (shared && !e.name.trimmed().isEmpty()) {
+                e.learner = shared_row(e.name.trimmed());
+                addRow(e.learner);
+            }
+            books_ << id;
             e.date = parse_date(r.at(1));
             e.topicTitle = r.at(3);
             e.topic = topic_number(r.at(3));
@@ -216,6 +298,7 @@ private:
         const review::Loaded loaded = review::read_review_file(path);
         note(loaded.state, path);
         MethodCounts& counts = g_.mistakes[learner];
+        g_.kept[learner] += static_cast<int>(loaded.items.size());
         for (const review::Item& item : loaded.items)
             if (!item.method.isEmpty())
                 ++counts[item.method];
@@ -223,17 +306,78 @@ private:
 
     Gathered& g_;
     QSet<QString> seenFolders_;
+    QSet<QString> rows_;
+    QList<int> books_; // the book of each entry, by entry
+    int bookCount_ = 0;
 };
+
+// The name a row is sorted by: a shared book's pupil by the name typed.
+QString sortName(const QString& row) {
+    const QString mark = sharedMark();
+    return row.endsWith(mark) && row.size() > mark.size() ? row.left(row.size() - mark.size())
+                                                          : row;
+}
 
 } // namespace
 
-Gathered gather(const QStringList& folders) {
+Gathered gather(const QStringList& folders, LearnerOrder order) {
     Gathered g;
     Gatherer gatherer(g);
     for (const QString& f : folders)
         gatherer.folder(f);
-    gatherer.finish();
+    gatherer.finish(order);
     return g;
+}
+
+void order_learners(Gathered& g, LearnerOrder order) {
+    QStringList rows;
+    if (order == LearnerOrder::Roster) {
+        rows = g.rosterOrder;
+    } else {
+        // Sorted by name; a name may stand for two rows (a learner's own
+        // book and the shared book), taken back in their given order.
+        QStringList names;
+        QHash<QString, QStringList> rowsOf;
+        learners::LearnerInfos infos;
+        for (const QString& row : g.rosterOrder) {
+            if (row == kEveryone)
+                continue;
+            const QString name = sortName(row);
+            if (!rowsOf.contains(name)) {
+                names << name;
+                if (g.readings.contains(name))
+                    infos.insert(name, learners::LearnerInfo{g.readings.value(name), {}});
+            }
+            rowsOf[name] << row;
+        }
+        rows << kEveryone;
+        for (const QString& name : learners::sorted_gojuon(names, infos))
+            rows << rowsOf.value(name);
+    }
+    g.learners = rows;
+    QHash<QString, int> at;
+    for (int i = 0; i < rows.size(); ++i)
+        at.insert(rows.at(i), i);
+    std::stable_sort(g.entries.begin(), g.entries.end(), [&](const Entry& a, const Entry& b) {
+        return at.value(a.learner) < at.value(b.learner);
+    });
+}
+
+Gathered within(const Gathered& g, const QDate& from, const QDate& to) {
+    Gathered out = g;
+    out.from = from;
+    out.to = to;
+    if (!from.isValid() && !to.isValid())
+        return out;
+    out.entries.clear();
+    for (const Entry& e : g.entries) {
+        if (!e.date.isDay())
+            continue;
+        if ((from.isValid() && e.date.day < from) || (to.isValid() && e.date.day > to))
+            continue;
+        out.entries << e;
+    }
+    return out;
 }
 
 bool is_data_path(const Gathered& g, const QString& path) {

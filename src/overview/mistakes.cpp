@@ -2,9 +2,18 @@
 
 #include "diagnosis/diagnosis.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace m6::overview {
+
+QString pupil_wording(const diagnosis::Method& m) {
+    // The words a line takes from one wrong answer (numbers, units) mean
+    // nothing for a count of many: they are left as "…".
+    static const QRegularExpression slot(QStringLiteral("\\s*%[1-9]\\s*"));
+    return QString(m.line).replace(slot, QStringLiteral("…"));
+}
 
 QList<MethodCount> frequent_methods(const MethodCounts& counts, int limit) {
     QList<MethodCount> out;
@@ -12,7 +21,7 @@ QList<MethodCount> frequent_methods(const MethodCounts& counts, int limit) {
     for (const diagnosis::Method& m : diagnosis::methods()) {
         const int n = counts.value(m.id);
         if (n > 0)
-            out << MethodCount{m.teacher, n};
+            out << MethodCount{pupil_wording(m), n};
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const MethodCount& a, const MethodCount& b) { return a.count > b.count; });
@@ -36,9 +45,10 @@ ExtraColumn mistakes_column(const Gathered& g) {
         texts.insert(it.key(), mistakes_text(frequent_methods(it.value())));
     return ExtraColumn{
         kMistakesTitle, [texts](const QString& learner) { return texts.value(learner); },
-        QStringLiteral("よくあるまちがい: ふくしゅうに残っている問題で多いまちがいと、その問題数 / "
-                       "frequent mistakes: the wrong methods found most often in the missed "
-                       "problems kept for review, with their numbers")};
+        QStringLiteral("よくあるまちがい: ふくしゅうに残っている問題で多いまちがい（子どもに出る"
+                       "ことばで）と、その問題数 / frequent mistakes: the wrong methods found "
+                       "most often in the missed problems kept for review, in the words the "
+                       "pupil sees, with their numbers")};
 }
 
 } // namespace m6::overview

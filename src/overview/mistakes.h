@@ -8,6 +8,10 @@
 #include <QList>
 #include <QString>
 
+namespace m6::diagnosis {
+struct Method;
+}
+
 namespace m6::overview {
 
 // Enough to see a pattern without crowding the table's row.
@@ -15,8 +19,12 @@ inline constexpr int kShownMethods = 3;
 
 inline const QString kMistakesTitle = QStringLiteral("よくあるまちがい");
 
+// A method's line as the pupil reads it after a miss, its slots for one
+// answer's words left open: the teacher reads the same words as the pupil.
+QString pupil_wording(const diagnosis::Method& m);
+
 struct MethodCount {
-    QString name; // the method's teacher-facing name
+    QString name; // the method's line, as pupil_wording gives it
     int count = 0;
     bool operator==(const MethodCount&) const = default;
 };
@@ -27,7 +35,7 @@ struct MethodCount {
 // has no name to show.
 QList<MethodCount> frequent_methods(const MethodCounts& counts, int limit = kShownMethods);
 
-// One method a line: "わる数を逆数にしない 3". "" when there is none.
+// One method a line: its wording and the count. "" when there is none.
 QString mistakes_text(const QList<MethodCount>& methods);
 
 // The class table's column of a learner's frequent mistakes.

@@ -14,9 +14,11 @@ void register_overview() {
     Navigator::instance().add(screens::frmyousu, [] { return new overview::Frmyousu; });
     cli::Command report{
         QStringLiteral("--report"),
-        QStringLiteral("--report [--data-dir DIR]... [--csv FILE] [--pdf FILE]"),
-        QStringLiteral("クラスの成績の表を表示する、または CSV・PDF に書き出す / print the "
-                       "class table, or write it as CSV or PDF"),
+        QStringLiteral("--report [--data-dir DIR]... [--from yyyy-mm-dd] [--to yyyy-mm-dd] "
+                       "[--roster-order] [--csv FILE] [--pdf FILE] [--per-learner FILE]"),
+        QStringLiteral("クラスの成績の表を表示する、または CSV・PDF・個人票（一人一ページ）に"
+                       "書き出す / print the class table, or write it as CSV, PDF or one page "
+                       "a learner"),
         [](const QStringList& args, QTextStream& out, QTextStream& err) {
             // Only reads: the data folder is found, not made.
             const QString data =

@@ -1,6 +1,9 @@
 #pragma once
-// mizumo6 --report [--data-dir DIR]... [--csv FILE] [--pdf FILE]: the class
-// report without a window. Prints the class table when no file is asked for.
+// mizumo6 --report [--data-dir DIR]... [--from D] [--to D] [--roster-order]
+// [--csv FILE] [--pdf FILE] [--per-learner FILE]: the class report without a
+// window, kept to the period from..to (yyyy-mm-dd, both days included), the
+// learners in 五十音順 unless the roster's order is asked for. Prints the
+// class table when no file is asked for; --per-learner writes the 個人票.
 
 #include <QDateTime>
 #include <QString>

@@ -98,7 +98,19 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
             return mean ? QString() : t_.rows.at(r).learner;
         if (topic > 0)
             return latest ? *latest : -1.0;
-        return mean ? QString() : t_.extra.at(extra).text(t_.rows.at(r).learner);
+        if (mean)
+            return QString();
+        {
+            // A count ("12回", "3問") sorts as its number, an empty cell first.
+            const QString text = t_.extra.at(extra).text(t_.rows.at(r).learner);
+            qsizetype digits = 0;
+            while (digits < text.size() && text.at(digits).isDigit() &&
+                   text.at(digits).unicode() < 128)
+                ++digits;
+            if (text.isEmpty() || (digits > 0 && digits + 1 == text.size()))
+                return text.isEmpty() ? -1.0 : text.left(digits).toDouble();
+            return text;
+        }
     default:
         return {};
     }
@@ -131,7 +143,7 @@ bool ClassTableSort::lessThan(const QModelIndex& left, const QModelIndex& right)
         return sortOrder() == Qt::AscendingOrder;
     const QVariant a = left.data(ClassTableModel::SortRole);
     const QVariant b = right.data(ClassTableModel::SortRole);
-    if (a.typeId() == QMetaType::Double)
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
         return a.toDouble() < b.toDouble();
     return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
 }

@@ -10,16 +10,27 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 
+#include "diagnosis/diagnosis.h"
+#include "overview/folderstore.h"
+
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -53,6 +64,17 @@ void clickHeader(QTableView* view, int col) {
         QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
 }
 
+QString pupilLine(const QString& id) {
+    for (const m6::diagnosis::Method& m : m6::diagnosis::methods())
+        if (m.id == id)
+            return m.line;
+    return QString();
+}
+
+void press(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(to, Qt::Key(key), mods);
+}
+
 QStringList lineNames(const ChartData& d) {
     QStringList out;
     for (const ChartLine& l : d.lines)
@@ -77,9 +99,16 @@ private slots:
         w.show();
         auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
         QAbstractItemModel* m = view->model();
-        QCOMPARE(m->rowCount(), 6);
-        QCOMPARE(m->columnCount(), 1 + 16 + 1); // the learner, the topics, the mistakes
-        QCOMPARE(m->index(5, 0).data().toString(), QStringLiteral("クラスの平均"));
+        // みんなで学習, あおい, けい (typed into B's shared book), こわれ, はると,
+        // ゆうと, and the class's row.
+        QCOMPARE(m->rowCount(), 7);
+        // The learner, the topics, the reviews done, the problems kept, the
+        // mistakes.
+        QCOMPARE(m->columnCount(), 1 + 16 + 3);
+        QCOMPARE(column(m, 0), (QStringList{"みんなで学習", "あおい", "けい（みんなで学習）",
+                                            "こわれ", "はると", "ゆうと", "クラスの平均"}));
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("ゆうと")), 11).data().toString(),
+                 QStringLiteral("まだ"));
         const int aoi = rowOf(m, QStringLiteral("あおい"));
         QCOMPARE(m->index(aoi, 11).data().toString(), QStringLiteral("80/90\n4回"));
         QCOMPARE(m->index(aoi, 11).data(Qt::BackgroundRole).value<QBrush>().color(),
@@ -111,11 +140,15 @@ private slots:
         w.show();
         auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
         QAbstractItemModel* m = view->model();
-        QCOMPARE(m->headerData(17, Qt::Horizontal).toString(), QStringLiteral("よくあるまちがい"));
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 17).data().toString(),
-                 QStringLiteral("わる数を逆数にしない 2\n左から順に計算 1"));
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("はると")), 17).data().toString(), QString());
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("クラスの平均")), 17).data().toString(),
+        QCOMPARE(m->headerData(19, Qt::Horizontal).toString(), QStringLiteral("よくあるまちがい"));
+        // In the words the pupil read after the miss.
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 19).data().toString(),
+                 pupilLine("no_flip") + QStringLiteral(" 2\n") + pupilLine("left_to_right") +
+                     QStringLiteral(" 1"));
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 18).data().toString(),
+                 QStringLiteral("4問")); // four problems kept, one without a method
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("はると")), 19).data().toString(), QString());
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("クラスの平均")), 19).data().toString(),
                  QString());
     }
 
@@ -139,7 +172,7 @@ private slots:
         QCOMPARE(descending.mid(0, 3),
                  (QStringList{QStringLiteral("あおい"), QStringLiteral("みんなで学習"),
                               QStringLiteral("はると")}));
-        QCOMPARE(ascending.mid(2, 3),
+        QCOMPARE(ascending.mid(3, 3),
                  (QStringList{QStringLiteral("はると"), QStringLiteral("みんなで学習"),
                               QStringLiteral("あおい")}));
         QCOMPARE(first.last(), QStringLiteral("クラスの平均"));
@@ -162,10 +195,18 @@ private slots:
         auto* choice = control<QComboBox>(&w, QStringLiteral("cbogurafu"));
         clickCell(view, rowOf(view->model(), QStringLiteral("あおい")), 0);
         QCOMPARE(choice->currentText(), QStringLiteral("学習者: あおい"));
-        QCOMPARE(lineNames(w.chartShown()), (QStringList{"1.真分数×整数", "11.比を簡単に"}));
+        // Beside the learner's lines, the class mean.
+        QCOMPARE(lineNames(w.chartShown()),
+                 (QStringList{"1.真分数×整数", "11.比を簡単に", "クラスの平均"}));
 
         clickCell(view, 0, 12); // a cell of topic 12: a line a learner
-        QCOMPARE(lineNames(w.chartShown()), (QStringList{"みんなで学習", "こわれ"}));
+        QCOMPARE(lineNames(w.chartShown()),
+                 (QStringList{"みんなで学習", "こわれ", "クラスの平均"}));
+        // The legend lists every line, whole.
+        auto* legend = control<QListWidget>(&w, QStringLiteral("lstbanrei"));
+        QCOMPARE(legend->count(), 3);
+        QCOMPARE(legend->item(2)->text(), QStringLiteral("クラスの平均"));
+        QVERIFY(!control<QWidget>(&w, QStringLiteral("chtsinpo"))->accessibleName().isEmpty());
         QCOMPARE(w.chartShown().undated, 1);
 
         choice->setCurrentIndex(0);
@@ -227,6 +268,212 @@ private slots:
                      .data()
                      .toString(),
                  QStringLiteral("80/90\n4回"));
+    }
+
+    // Tab and Shift+Tab leave the table; Enter presses the focused button;
+    // Escape closes.
+    void keyboardLeavesTheTableAndCloses_data() {
+        QTest::addColumn<int>("how"); // 0 Enter on とじる, 1 Escape
+        QTest::newRow("Enter on とじる") << 0;
+        QTest::newRow("Escape") << 1;
+    }
+    void keyboardLeavesTheTableAndCloses() {
+        QFETCH(int, how);
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        QPointer<Frmyousu> w = new Frmyousu({f.a, f.b});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        auto* view = control<QTableView>(w, QStringLiteral("tblkurasu"));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(1, 3));
+        QVERIFY(view->hasFocus());
+        press(view, Qt::Key_Tab);
+        QVERIFY(!view->hasFocus());
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        view->setFocus();
+        press(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!view->hasFocus());
+
+        auto* tojiru = control<QPushButton>(w, QStringLiteral("cmdtojiru"));
+        tojiru->setFocus();
+        QVERIFY(tojiru->hasFocus());
+        press(tojiru, how == 0 ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+
+    // Enter on a name or a topic's cell chooses its chart; Ctrl+Enter sorts
+    // by the column, the other way round the second time.
+    void keyboardChoosesChartsAndSorts() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        Frmyousu w({f.a, f.b});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        auto* choice = control<QComboBox>(&w, QStringLiteral("cbogurafu"));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(rowOf(view->model(), "はると"), 0));
+        press(view, Qt::Key_Return);
+        QCOMPARE(choice->currentText(), QStringLiteral("学習者: はると"));
+        view->setCurrentIndex(view->model()->index(0, 12));
+        press(view, Qt::Key_Enter);
+        QCOMPARE(w.chartShown().title, m6::topic_titles().at(11));
+
+        view->setCurrentIndex(view->model()->index(0, 11));
+        press(view, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 11);
+        const QStringList first = column(view->model(), 0);
+        press(view, Qt::Key_Return, Qt::ControlModifier);
+        const QStringList second = column(view->model(), 0);
+        QVERIFY(first != second);
+        // Descending by topic 11's latest: あおい 80 first.
+        QCOMPARE(
+            (view->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder ? second : first)
+                .first(),
+            QStringLiteral("あおい"));
+        QCOMPARE(second.last(), QStringLiteral("クラスの平均"));
+    }
+
+    // The period keeps the table, the chart and the exports to its days.
+    void periodRestrictsEverything() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        QTemporaryDir out;
+        Frmyousu w({f.a, f.b});
+        w.show();
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        QAbstractItemModel* m = view->model();
+        const int aoi = rowOf(m, QStringLiteral("あおい"));
+        QCOMPARE(m->index(aoi, 11).data().toString(), QStringLiteral("80/90\n4回"));
+        control<QDateEdit>(&w, QStringLiteral("datfrom"))->setDate(QDate(2026, 12, 1));
+        control<QDateEdit>(&w, QStringLiteral("datto"))->setDate(QDate(2026, 12, 2));
+        control<QCheckBox>(&w, QStringLiteral("chkkikan"))->setChecked(true);
+        // 12/02 90 (B's book), then 12/01 60 (A's, made last).
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 11).data().toString(),
+                 QStringLiteral("60/90\n2回"));
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 1).data().toString(),
+                 QStringLiteral("まだ")); // topic 1 was on 12/03
+        w.chooseChart({ChartSelection::Learner, QStringLiteral("あおい"), 0});
+        for (const ChartLine& l : w.chartShown().lines)
+            for (const ChartPoint& p : l.points)
+                QVERIFY(p.when.date() >= QDate(2026, 12, 1) && p.when.date() <= QDate(2026, 12, 2));
+        const QString csv = out.filePath(QStringLiteral("c.csv"));
+        seams->chosenPaths << csv;
+        QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdcsv")), Qt::LeftButton);
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        // The shared book's 12/01 and 12/02, あおい's 12/01 and 12/02.
+        QCOMPARE(m6test::readCsv(QString::fromUtf8(c.readAll().mid(3)), nullptr).size(), 1 + 4);
+        control<QCheckBox>(&w, QStringLiteral("chkkikan"))->setChecked(false);
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 11).data().toString(),
+                 QStringLiteral("80/90\n4回"));
+    }
+
+    // Scrolled sideways to the end, the names are still in view.
+    void namesStayInViewSideways() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        Frmyousu w({f.a, f.b});
+        w.resize(640, 480);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        auto* names = control<QTableView>(&w, QStringLiteral("tblnamae"));
+        QScrollBar* bar = view->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0); // the table is wider than the window
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        const QModelIndex aoi = view->model()->index(rowOf(view->model(), "あおい"), 0);
+        QVERIFY(view->visualRect(aoi).right() < 0); // the table's own name cell scrolled away
+        QVERIFY(names->isVisible());
+        QVERIFY(names->geometry().left() >= 0 && names->geometry().left() < 10);
+        QCOMPARE(names->columnWidth(0), view->columnWidth(0));
+        const QRect cell = names->visualRect(aoi);
+        QVERIFY(cell.left() >= 0 && cell.width() > 0);
+        QCOMPARE(names->model()->data(aoi).toString(), QStringLiteral("あおい"));
+        // Rows line up with the table's, on the screen.
+        QCOMPARE(names->horizontalHeader()->height(), view->horizontalHeader()->height());
+        QCOMPARE(names->viewport()->mapTo(&w, QPoint(0, names->rowViewportPosition(aoi.row()))).y(),
+                 view->viewport()->mapTo(&w, QPoint(0, view->rowViewportPosition(aoi.row()))).y());
+    }
+
+    // A folder added is read again next time; one taken off is not.
+    void foldersRemembered() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        m6::paths::setDataDir(f.a);
+        {
+            Frmyousu w;
+            seams->chosenPaths << f.b;
+            QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdfolder")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(remembered_folders(), QStringList{f.b});
+        {
+            Frmyousu w;
+            QCOMPARE(w.gathered().folders, (QStringList{f.a, f.b}));
+            auto* list = control<QComboBox>(&w, QStringLiteral("cbofolder"));
+            QCOMPARE(list->count(), 1); // the data folder itself cannot be taken off
+            QCOMPARE(list->currentData().toString(), f.b);
+            QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdhazusu")),
+                              Qt::LeftButton);
+            QCOMPARE(w.gathered().folders, QStringList{f.a});
+            QVERIFY(!control<QPushButton>(&w, QStringLiteral("cmdhazusu"))->isEnabled());
+        }
+        Frmyousu again;
+        QCOMPARE(again.gathered().folders, QStringList{f.a});
+        QCOMPARE(remembered_folders(), QStringList());
+    }
+
+    // The review columns sort by their counts: 2 before 10.
+    void reviewCountsSortAsNumbers() {
+        m6test::ScopedSeams seams;
+        QTemporaryDir dir;
+        const QString review = QStringLiteral("ふくしゅう");
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6siyou.dat")),
+                         m6test::roster({QStringLiteral("たろう"), QStringLiteral("はな")}));
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6たろう.dat")),
+                         m6test::book(QStringLiteral("たろう"),
+                                      QList<m6test::Rec>(10, {"26/12/01", review, "50点"})));
+        m6test::writeRaw(dir.filePath(QStringLiteral("s6はな.dat")),
+                         m6test::book(QStringLiteral("はな"),
+                                      QList<m6test::Rec>(2, {"26/12/01", review, "50点"})));
+        Frmyousu w({dir.path()});
+        w.show();
+        auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
+        QCOMPARE(view->model()->headerData(17, Qt::Horizontal).toString(), review);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 17));
+        press(view, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        const QStringList order = column(view->model(), 0);
+        QVERIFY2(order.indexOf(QStringLiteral("はな")) < order.indexOf(QStringLiteral("たろう")),
+                 qPrintable(order.join(' ')));
+        QCOMPARE(
+            view->model()->index(order.indexOf(QStringLiteral("たろう")), 17).data().toString(),
+            QStringLiteral("10回"));
+    }
+
+    // The 個人票 button: one page a pupil of the table.
+    void sheetsFromTheWindow() {
+        m6test::ScopedSeams seams;
+        m6test::ClassFolders f;
+        const auto before = m6test::checksums(f.root.path());
+        QTemporaryDir out;
+        Frmyousu w({f.a, f.b});
+        w.show();
+        const QString pdf = out.filePath(QStringLiteral("k.pdf"));
+        seams->chosenPaths << pdf;
+        QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdkojin")), Qt::LeftButton);
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(p.readAll());
+        // あおい, けい, こわれ, はると, ゆうと.
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 5);
+        QCOMPARE(m6test::checksums(f.root.path()), before);
     }
 
     void openedFromTheResultsBookAndTheMenu() {

@@ -2,6 +2,8 @@
 // the class table's figures, the chart data, the CSV and the PDF, and the
 // --report command. Linked without Widgets.
 
+#include "diagnosis/diagnosis.h"
+#include "learners/readings.h"
 #include "overview/chartdata.h"
 #include "overview/classtable.h"
 #include "overview/csvexport.h"
@@ -72,10 +74,32 @@ struct MistakeFolders : ClassFolders {
     }
 };
 
-const QString kEveryoneMistakes = QStringLiteral("わる数を逆数にしない 2、左から順に計算 1");
-const QString kAoiMistakes =
-    QStringLiteral("比の一方だけをわった 3、わる数を逆数にしない 2、左から順に計算 1");
-const QString kYutoMistakes = QStringLiteral("分母にも整数をかけた 1");
+// The pupil's line of a method, as the diagnosis table holds it.
+QString lineOf(const QString& id) {
+    for (const m6::diagnosis::Method& m : m6::diagnosis::methods())
+        if (m.id == id)
+            return m.line;
+    qFatal("no method %s", qPrintable(id));
+}
+
+// The counted mistakes as the text table writes them: "line n／line n".
+QString counted(const QList<std::pair<QString, int>>& methods) {
+    QStringList out;
+    for (const auto& [id, n] : methods)
+        out << lineOf(id) + QLatin1Char(' ') + QString::number(n);
+    return out.join(QStringLiteral("／"));
+}
+
+QString kEveryoneMistakes() {
+    return counted({{"no_flip", 2}, {"left_to_right", 1}});
+}
+QString kAoiMistakes() {
+    return counted({{"ratio_one_term", 3}, {"no_flip", 2}, {"left_to_right", 1}});
+}
+QString kYutoMistakes() {
+    return counted({{"whole_times_both", 1}});
+}
+const QString kKei = m6::overview::shared_row(QStringLiteral("けい"));
 
 // The line of the text table that starts with `learner`.
 QString tableLine(const QString& text, const QString& learner) {
@@ -139,6 +163,7 @@ private slots:
     void extraColumnIsShown();
     void frequentMethods_data();
     void frequentMethods();
+    void slottedLinesShowNoPlaceholder();
     void mistakesCountedFromReviewFiles();
     void mistakesInTextReportAndCsv();
     void damagedReviewFileToldRestShown();
@@ -149,6 +174,15 @@ private slots:
     void reportWritesFilesWholeOrNotAtAll();
     void reportRefusesToWriteOverData();
     void nothingInTheFoldersChanges();
+    void latestIsTheBookLastRecord_data();
+    void latestIsTheBookLastRecord();
+    void periodKeepsEveryFigure();
+    void sharedBookPupils();
+    void gojuonByReading();
+    void reviewOnlyLearnerShowsTheReviews();
+    void linesApartInGrey();
+    void bandsApartInGrey();
+    void learnerSheets();
 };
 
 void TstOverviewCore::dates_data() {
@@ -158,6 +192,9 @@ void TstOverviewCore::dates_data() {
     QTest::newRow("20yy, not 19yy") << "99/01/02" << QDate(2099, 1, 2);
     QTest::newRow("no such month") << "26/13/01" << QDate();
     QTest::newRow("long year cut at 8") << "2026/12/" << QDate();
+    QTest::newRow("yyyy/MM/dd") << "2026/08/30" << QDate(2026, 8, 30);
+    QTest::newRow("yyyy/M/d") << "2026/8/3" << QDate(2026, 8, 3);
+    QTest::newRow("four-digit year, no such day") << "2026/02/30" << QDate();
     QTest::newRow("other order") << "12-01-26" << QDate();
     QTest::newRow("empty") << "" << QDate();
 }
@@ -227,12 +264,17 @@ void TstOverviewCore::topics() {
 
 void TstOverviewCore::gathersTwoFoldersAndReportsProblems() {
     ClassFolders f;
-    const Gathered g = gather({f.a, f.b, f.missing, f.a});
+    const Gathered g = gather({f.a, f.b, f.missing, f.a}, LearnerOrder::Roster);
     QCOMPARE(g.folders, (QStringList{f.a, f.b})); // the repeated folder is read once
-    // The roster's learners in order, then the books without a roster line.
+    // The roster's learners in order, then the books without a roster line,
+    // then the name typed into B's shared book.
     QCOMPARE(g.learners.mid(0, 3), (QStringList{kEveryone, kAoi, kYuto}));
-    QCOMPARE(QSet<QString>(g.learners.begin() + 3, g.learners.end()),
+    QCOMPARE(QSet<QString>(g.learners.begin() + 3, g.learners.end() - 1),
              (QSet<QString>{kKoware, kHaruto}));
+    QCOMPARE(g.learners.last(), kKei);
+    // By default in 五十音順 (no readings kept: by the names themselves).
+    QCOMPARE(gather({f.a, f.b}).learners,
+             (QStringList{kEveryone, kAoi, kKei, kKoware, kHaruto, kYuto}));
     QCOMPARE(g.entries.size(), 13);
 
     QList<std::pair<Problem::Kind, QString>> problems;
@@ -247,13 +289,15 @@ void TstOverviewCore::gathersTwoFoldersAndReportsProblems() {
         QVERIFY(problem_text(p, true).contains(QDir::toNativeSeparators(p.path)));
     }
 
-    // Each learner's records by date, whichever folder they came from.
+    // Each book's records in the order they were made; a learner's books
+    // one after another, the book whose last record is the latest (A's,
+    // 12/03; B's last is 11/30) last.
     QStringList aoi;
     for (const Entry& e : g.entries)
         if (e.learner == kAoi && e.topic == 11)
             aoi << e.date.day.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(*e.score);
     QCOMPARE(aoi,
-             (QStringList{"2026-11-30 50", "2026-12-01 60", "2026-12-02 90", "2026-12-03 80"}));
+             (QStringList{"2026-12-02 90", "2026-11-30 50", "2026-12-01 60", "2026-12-03 80"}));
 }
 
 // A review of missed problems is stored under its own title: it fills no
@@ -280,17 +324,18 @@ void TstOverviewCore::reviewRecordsAreNoStrangers() {
 void TstOverviewCore::tableFigures() {
     ClassFolders f;
     const ClassTable t = make_table(gather({f.a, f.b}));
-    QCOMPARE(t.rows.size(), 5);
+    QCOMPARE(t.rows.size(), 6);
     QCOMPARE(t.unknownTopic, 1);
     struct Want {
         QString learner;
         int topic, drills, latest, best; // -1: none
     };
     const QList<Want> wants = {
-        {kEveryone, 11, 2, 70, 70},   // the second drill's score field is unreadable
-        {kEveryone, 12, 2, 100, 100}, // the date kept as text counts as the latest
-        {kAoi, 11, 4, 80, 90},        // latest by date, not by file
-        {kAoi, 1, 1, 100, 100},       {kAoi, 12, 0, -1, -1},
+        {kEveryone, 11, 2, 70, 70}, // the second drill's score field is unreadable
+        {kEveryone, 12, 1, 40, 40}, // けい's record is けい's own row
+        {kKei, 12, 1, 100, 100},    // the date kept as text still counts
+        {kAoi, 11, 4, 80, 90},      // the last record of the book made last
+        {kAoi, 1, 1, 100, 100},     {kAoi, 12, 0, -1, -1},
         {kYuto, 11, 0, -1, -1},   // on the roster, no book yet
         {kKoware, 12, 1, 90, 90}, // what the damaged book held
         {kHaruto, 11, 2, 50, 50},
@@ -304,10 +349,11 @@ void TstOverviewCore::tableFigures() {
         QVERIFY2(c.latest.value_or(-1) == w.latest, where.constData());
         QVERIFY2(c.best.value_or(-1) == w.best, where.constData());
     }
-    // The class's row: all drills; means over the rows with a score.
+    // The class's row: all drills; means over the pupils with a score (the
+    // shared book's records without a name are no pupil's).
     QCOMPARE(t.mean[10].drills, 8);
-    QCOMPARE(*t.mean[10].latest, (70.0 + 80.0 + 50.0) / 3);
-    QCOMPARE(*t.mean[10].best, (70.0 + 90.0 + 50.0) / 3);
+    QCOMPARE(*t.mean[10].latest, (80.0 + 50.0) / 2);
+    QCOMPARE(*t.mean[10].best, (90.0 + 50.0) / 2);
     QCOMPARE(t.mean[11].drills, 3);
     QCOMPARE(*t.mean[11].latest, 95.0);
     QCOMPARE(t.mean[1].drills, 0);
@@ -322,7 +368,8 @@ void TstOverviewCore::tableFigures() {
         return QString();
     };
     QVERIFY(line(kAoi).contains(QStringLiteral("80/90 4回")));
-    QVERIFY(line(kMeanRow).contains(QStringLiteral("67/70 8回"))); // 66.7 shown whole
+    QVERIFY(line(kMeanRow).contains(QStringLiteral("65/70 8回")));
+    QVERIFY(line(kYuto).contains(QStringLiteral("まだ"))); // on the roster, nothing tried
     QVERIFY(text.contains(QStringLiteral("11.比を簡単にする。")));
 }
 
@@ -360,7 +407,9 @@ void TstOverviewCore::chartLines() {
     QStringList names;
     for (const ChartLine& l : byTopic.lines)
         names << l.name;
-    QCOMPARE(names, (QStringList{kEveryone, kAoi, kHaruto})); // one line a learner
+    // One line a learner, then the class mean.
+    QCOMPARE(names, (QStringList{kEveryone, kAoi, kHaruto, kMeanLine}));
+    QVERIFY(byTopic.lines.last().mean);
     QCOMPARE(byTopic.lines.at(1).points.size(), 4);
     QCOMPARE(byTopic.lines.at(1).points.last().score, 80.0);
     QCOMPARE(byTopic.lines.at(1).points.first().when.date(), QDate(2026, 11, 30));
@@ -369,16 +418,17 @@ void TstOverviewCore::chartLines() {
     names.clear();
     for (const ChartLine& l : byLearner.lines)
         names << l.name;
-    QCOMPARE(names,
-             (QStringList{QStringLiteral("1.真分数×整数"), QStringLiteral("11.比を簡単に")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("1.真分数×整数"), QStringLiteral("11.比を簡単に"),
+                                 kMeanLine}));
 
     const ChartData all = chart_data(g, {});
     QCOMPARE(all.lines.size(), 3); // topics 1, 11, 12
     const ChartLine& t11 = all.lines.at(1);
     QCOMPARE(t11.points.size(), 6);
-    // 12/01: the shared book's 70 and あおい's 60.
+    // 12/01: あおい's 60; the shared book's 70 carries no name, so no
+    // pupil's: not in the class's mean.
     QCOMPARE(t11.points.at(3).when.date(), QDate(2026, 12, 1));
-    QCOMPARE(t11.points.at(3).score, 65.0);
+    QCOMPARE(t11.points.at(3).score, 60.0);
     QCOMPARE(all.undated, 1); // the record dated "2026/12/"
 }
 
@@ -394,7 +444,7 @@ void TstOverviewCore::sameDaySpread() {
         g.entries << e;
     }
     const ChartData d = chart_data(g, {ChartSelection::Topic, {}, 11});
-    QCOMPARE(d.lines.size(), 1);
+    QCOMPARE(d.lines.size(), 2); // あおい and the class mean
     const QList<ChartPoint>& p = d.lines.first().points;
     QCOMPARE(p.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -435,14 +485,17 @@ void TstOverviewCore::csvRowsReadBack() {
     QVERIFY(wellFormed);
     QCOMPARE(rows.size(), 1 + 13);
     for (const QStringList& r : rows)
-        QCOMPARE(r.size(), 7);
-    QCOMPARE(rows.first(), (QStringList{"学習者", "日付", "番号", "内容", "得点", "ファイル",
-                                        "よくあるまちがい"}));
+        QCOMPARE(r.size(), 8);
+    QCOMPARE(rows.first(), (QStringList{"学習者", "名前", "日付", "番号", "内容", "得点",
+                                        "ファイル", "よくあるまちがい"}));
 
+    // The name column left out, as the columns stood before it.
     auto find = [&](const QString& learner, const QString& date, const QString& score) {
-        for (const QStringList& r : rows)
-            if (r.at(0) == learner && r.at(1) == date && r.at(4) == score)
+        for (QStringList r : rows)
+            if (r.at(0) == learner && r.at(2) == date && r.at(5) == score) {
+                r.removeAt(1);
                 return r;
+            }
         return QStringList();
     };
     // From the folder whose name holds a comma and a quote.
@@ -451,21 +504,29 @@ void TstOverviewCore::csvRowsReadBack() {
     QCOMPARE(fromB.at(3), m6test::T11);
     QCOMPARE(fromB.at(5), QDir::toNativeSeparators(f.b + QStringLiteral("/s6あおい.dat")));
     // A date in another form is kept as written.
-    QCOMPARE(find(kEveryone, QStringLiteral("2026/12/"), QStringLiteral("100")).value(2),
+    QCOMPARE(find(kKei, QStringLiteral("2026/12/"), QStringLiteral("100")).value(2),
              QStringLiteral("12"));
     // A title off the menu: no number, and a leading = made inert.
-    const QStringList odd = find(kEveryone, QStringLiteral("2026-12-06"), QStringLiteral("20"));
+    const QStringList odd = find(kKei, QStringLiteral("2026-12-06"), QStringLiteral("20"));
     QCOMPARE(odd.value(2), QString());
     QCOMPARE(odd.value(3), QStringLiteral("'=3.ちがう,題"));
     // No score: an empty cell, not 0.
     QCOMPARE(find(kEveryone, QStringLiteral("2026-12-02"), QString()).value(3), m6test::T11);
-    // One learner's rows by date.
+    // One learner's rows book by book, as the table reads them.
     QStringList aoiDates;
     for (const QStringList& r : rows)
         if (r.at(0) == kAoi)
-            aoiDates << r.at(1);
+            aoiDates << r.at(2);
     QCOMPARE(aoiDates,
-             (QStringList{"2026-11-30", "2026-12-01", "2026-12-02", "2026-12-03", "2026-12-03"}));
+             (QStringList{"2026-12-02", "2026-11-30", "2026-12-01", "2026-12-03", "2026-12-03"}));
+    // Every record names who did it: the book's learner, or the name typed
+    // into the shared book (none typed: empty).
+    QMap<QString, QSet<QString>> names;
+    for (const QStringList& r : rows.mid(1))
+        names[r.at(0)].insert(r.at(1));
+    QCOMPARE(names.value(kAoi), QSet<QString>{kAoi});
+    QCOMPARE(names.value(kKei), QSet<QString>{QStringLiteral("けい")});
+    QCOMPARE(names.value(kEveryone), QSet<QString>{QString()});
 }
 
 void TstOverviewCore::pdfHasTableAndChartPages() {
@@ -507,34 +568,55 @@ void TstOverviewCore::extraColumnIsShown() {
 
 void TstOverviewCore::frequentMethods_data() {
     QTest::addColumn<QStringList>("counts"); // "id=n"
-    QTest::addColumn<QString>("text");
-    QTest::newRow("none") << QStringList{} << "";
-    QTest::newRow("one") << QStringList{"no_flip=1"} << "わる数を逆数にしない 1";
-    QTest::newRow("most first")
-        << QStringList{"left_to_right=1", "no_flip=3", "ratio_one_term=2"}
-        << "わる数を逆数にしない 3\n比の一方だけをわった 2\n左から順に計算 1";
+    QTest::addColumn<QStringList>("shown");  // "id=n", most first
+    QTest::newRow("none") << QStringList{} << QStringList{};
+    QTest::newRow("one") << QStringList{"no_flip=1"} << QStringList{"no_flip=1"};
+    QTest::newRow("most first") << QStringList{"left_to_right=1", "no_flip=3", "ratio_one_term=2"}
+                                << QStringList{"no_flip=3", "ratio_one_term=2", "left_to_right=1"};
     QTest::newRow("ties in the table's order")
-        << QStringList{"metric_power_of_ten=2", "left_to_right=2", "no_flip=2"}
-        << "わる数を逆数にしない 2\n左から順に計算 2\n小数点の位置のずれ 2";
+        << QStringList{"metric_wrong_way_up=2", "left_to_right=2", "no_flip=2"}
+        << QStringList{"no_flip=2", "left_to_right=2", "metric_wrong_way_up=2"};
     QTest::newRow("only three, a tie cut at the table's order")
         << QStringList{"whole_divide_both=1", "flipped_first=1", "whole_times_both=1",
                        "volume_length_factor=5"}
-        << "体積を長さの倍率で換算 5\nわられる数を逆数にした 1\n分母にも整数をかけた 1";
+        << QStringList{"volume_length_factor=5", "flipped_first=1", "whole_times_both=1"};
     QTest::newRow("a count outweighs the table's order")
-        << QStringList{"no_flip=1", "metric_power_of_ten=4"}
-        << "小数点の位置のずれ 4\nわる数を逆数にしない 1";
+        << QStringList{"no_flip=1", "metric_wrong_way_up=4"}
+        << QStringList{"metric_wrong_way_up=4", "no_flip=1"};
     QTest::newRow("an unknown id left out")
-        << QStringList{"retired_method=9", "no_flip=1"} << "わる数を逆数にしない 1";
-    QTest::newRow("no problems of a method") << QStringList{"no_flip=0"} << "";
+        << QStringList{"retired_method=9", "no_flip=1"} << QStringList{"no_flip=1"};
+    QTest::newRow("no problems of a method") << QStringList{"no_flip=0"} << QStringList{};
 }
 
 void TstOverviewCore::frequentMethods() {
     QFETCH(QStringList, counts);
-    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
     MethodCounts c;
     for (const QString& kv : counts)
         c.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1).toInt());
-    QCOMPARE(mistakes_text(frequent_methods(c)), text);
+    // In the pupil's own words: the diagnosis table's line of each method.
+    QStringList lines;
+    for (const QString& kv : shown)
+        lines << lineOf(kv.section(QLatin1Char('='), 0, 0)) + QLatin1Char(' ') +
+                     kv.section(QLatin1Char('='), 1);
+    QCOMPARE(mistakes_text(frequent_methods(c)), lines.join(QLatin1Char('\n')));
+}
+
+// A line with slots for one answer's words keeps its own words and leaves
+// the slots open; it never shows a bare "%1".
+void TstOverviewCore::slottedLinesShowNoPlaceholder() {
+    int slotted = 0;
+    for (const m6::diagnosis::Method& m : m6::diagnosis::methods()) {
+        const QString shown = pupil_wording(m);
+        QVERIFY2(!shown.contains(QLatin1Char('%')), qPrintable(shown));
+        for (const QString& part : m.line.split(QRegularExpression(QStringLiteral("%[1-9]"))))
+            QVERIFY2(shown.contains(part.trimmed()), qPrintable(shown));
+        if (m.line.contains(QLatin1Char('%')))
+            ++slotted;
+        else
+            QCOMPARE(shown, m.line);
+    }
+    QVERIFY(slotted > 0); // the table has such lines to check
 }
 
 void TstOverviewCore::mistakesCountedFromReviewFiles() {
@@ -557,10 +639,9 @@ void TstOverviewCore::mistakesCountedFromReviewFiles() {
     QVERIFY(is_data_path(g, f.b + QStringLiteral("/s6あたらしい.fukusyu")));
 
     const ClassTable t = make_table(g);
-    QCOMPARE(t.extra.size(), 1);
-    QCOMPARE(t.extra.first().title, kMistakesTitle);
-    QCOMPARE(t.extra.first().text(kAoi), QString(kAoiMistakes).replace("、", "\n"));
-    QCOMPARE(t.extra.first().text(kHaruto), QString());
+    QCOMPARE(t.extra.last().title, kMistakesTitle);
+    QCOMPARE(t.extra.last().text(kAoi), QString(kAoiMistakes()).replace("／", "\n"));
+    QCOMPARE(t.extra.last().text(kHaruto), QString());
 }
 
 void TstOverviewCore::mistakesInTextReportAndCsv() {
@@ -569,11 +650,12 @@ void TstOverviewCore::mistakesInTextReportAndCsv() {
     QCOMPARE(r.code, 0); // a damaged file is told, not a failure
     QVERIFY(r.out.contains(QStringLiteral("frequent mistakes")));
     QVERIFY(tableLine(r.out, QStringLiteral("学習者")).endsWith(kMistakesTitle));
-    QVERIFY2(tableLine(r.out, kEveryone).endsWith(QStringLiteral("  ") + kEveryoneMistakes),
+    QVERIFY2(tableLine(r.out, kEveryone).endsWith(QStringLiteral("  ") + kEveryoneMistakes()),
              qPrintable(r.out));
-    QVERIFY(tableLine(r.out, kAoi).endsWith(QStringLiteral("  ") + kAoiMistakes));
-    QVERIFY(tableLine(r.out, kYuto).endsWith(QStringLiteral("  ") + kYutoMistakes));
-    QVERIFY(tableLine(r.out, kHaruto).endsWith(QStringLiteral("-"))); // topic 16, nothing after
+    QVERIFY(tableLine(r.out, kAoi).endsWith(QStringLiteral("  ") + kAoiMistakes()));
+    QVERIFY(tableLine(r.out, kYuto).endsWith(QStringLiteral("  ") + kYutoMistakes()));
+    // Topic 16 not tried, no review: nothing after it.
+    QVERIFY(tableLine(r.out, kHaruto).endsWith(QStringLiteral("まだ")));
 
     QTemporaryDir out;
     const QString csv = out.filePath(QStringLiteral("class.csv"));
@@ -582,18 +664,20 @@ void TstOverviewCore::mistakesInTextReportAndCsv() {
     const QList<QStringList> rows =
         m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &wellFormed);
     QVERIFY(wellFormed);
-    QCOMPARE(rows.first().value(6), kMistakesTitle);
+    QCOMPARE(rows.first().value(7), kMistakesTitle);
     QCOMPARE(rows.size(), 1 + 13 + 1); // the records, and ゆうと who has none
     QMap<QString, QStringList> mistakesOf;
     for (const QStringList& row : rows.mid(1)) {
-        QCOMPARE(row.size(), 7);
-        mistakesOf[row.at(0)] << row.at(6);
+        QCOMPARE(row.size(), 8);
+        mistakesOf[row.at(0)] << row.at(7);
     }
-    QCOMPARE(mistakesOf.value(kAoi), QStringList(5, kAoiMistakes));
-    QCOMPARE(mistakesOf.value(kEveryone), QStringList(5, kEveryoneMistakes));
+    QCOMPARE(mistakesOf.value(kAoi), QStringList(5, kAoiMistakes()));
+    // The shared book's unnamed records; けい's are けい's own.
+    QCOMPARE(mistakesOf.value(kEveryone), QStringList(3, kEveryoneMistakes()));
+    QCOMPARE(mistakesOf.value(kKei), QStringList(2, QString()));
     QCOMPARE(mistakesOf.value(kHaruto), QStringList(2, QString()));
-    QCOMPARE(mistakesOf.value(kYuto), QStringList{kYutoMistakes});
-    QCOMPARE(rows.last(), (QStringList{kYuto, "", "", "", "", "", kYutoMistakes}));
+    QCOMPARE(mistakesOf.value(kYuto), QStringList{kYutoMistakes()});
+    QCOMPARE(rows.last(), (QStringList{kYuto, "", "", "", "", "", "", kYutoMistakes()}));
 }
 
 void TstOverviewCore::damagedReviewFileToldRestShown() {
@@ -628,7 +712,7 @@ void TstOverviewCore::linkedReviewFileNeverRead() {
     QCOMPARE(r.code, 1);
     QVERIFY(r.err.contains(QDir::toNativeSeparators(f.a + QStringLiteral("/s6はると.fukusyu"))));
     QVERIFY(!r.out.contains(QStringLiteral("わる数を逆数にしない 5")));
-    QVERIFY(tableLine(r.out, kAoi).endsWith(kAoiMistakes));
+    QVERIFY(tableLine(r.out, kAoi).endsWith(kAoiMistakes()));
     QCOMPARE(m6test::checksums(f.root.path()), before);
 }
 
@@ -639,6 +723,13 @@ void TstOverviewCore::reportUsage_data() {
     QTest::newRow("csv missing its value") << QStringList{"--csv"};
     QTest::newRow("csv twice") << QStringList{"--csv", "a.csv", "--csv", "b.csv"};
     QTest::newRow("one file for both") << QStringList{"--csv", "r.out", "--pdf", "r.out"};
+    QTest::newRow("one file for the sheets and the csv")
+        << QStringList{"--per-learner", "r.out", "--csv", "r.out"};
+    QTest::newRow("from missing its value") << QStringList{"--from"};
+    QTest::newRow("from not a day") << QStringList{"--from", "2026-02-30"};
+    QTest::newRow("from in the book's form") << QStringList{"--from", "26/12/01"};
+    QTest::newRow("to before from") << QStringList{"--from", "2026-12-02", "--to", "2026-12-01"};
+    QTest::newRow("to twice") << QStringList{"--to", "2026-12-02", "--to", "2026-12-03"};
 }
 
 void TstOverviewCore::reportUsage() {
@@ -663,7 +754,8 @@ void TstOverviewCore::reportPrintsTableAndFailsOnMissingFolder() {
     const Ran bad = report({"--data-dir", f.missing, "--data-dir", f.b});
     QCOMPARE(bad.code, 1);
     QVERIFY(bad.err.contains(QDir::toNativeSeparators(f.missing)));
-    QVERIFY(bad.out.contains(QStringLiteral("90/90 2回"))); // あおい from B still read
+    // あおい from B still read: the book's last record (50) is the latest.
+    QVERIFY(bad.out.contains(QStringLiteral("50/90 2回")));
 }
 
 void TstOverviewCore::reportWritesFilesWholeOrNotAtAll() {
@@ -718,6 +810,221 @@ void TstOverviewCore::nothingInTheFoldersChanges() {
     QCOMPARE(r.code, 0);
     report({"--data-dir", f.a});
     QCOMPARE(m6test::checksums(f.root.path()), before); // same files, same bytes
+}
+
+void TstOverviewCore::latestIsTheBookLastRecord_data() {
+    QTest::addColumn<QStringList>("records"); // "date score", in the book's order
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<int>("best");
+    QTest::newRow("carried over with four-digit years, then this program's")
+        << QStringList{"2026/08/30 90", "2026/09/02 70", "26/12/01 40"} << 40 << 90;
+    QTest::newRow("this program's, then four-digit years")
+        << QStringList{"26/08/30 40", "2026/12/01 60"} << 60 << 60;
+    QTest::newRow("a clock set back: the book's order, not the dates")
+        << QStringList{"26/12/05 100", "26/12/01 30"} << 30 << 100;
+    QTest::newRow("a date no form reads") << QStringList{"26/12/01 50", "12-02-26 80"} << 80 << 80;
+}
+
+void TstOverviewCore::latestIsTheBookLastRecord() {
+    QFETCH(QStringList, records);
+    QFETCH(int, latest);
+    QFETCH(int, best);
+    QTemporaryDir dir;
+    QList<m6test::Rec> recs;
+    for (const QString& r : records)
+        recs << m6test::Rec{r.section(QLatin1Char(' '), 0, 0), m6test::T11,
+                            r.section(QLatin1Char(' '), 1) + QStringLiteral("点")};
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6あおい.dat")), m6test::book(kAoi, recs));
+    const ClassTable t = make_table(gather({dir.path()}));
+    const Row* r = rowOf(t, kAoi);
+    QVERIFY(r != nullptr);
+    QCOMPARE(r->cells[10].drills, records.size());
+    QCOMPARE(r->cells[10].latest.value_or(-1), latest);
+    QCOMPARE(r->cells[10].best.value_or(-1), best);
+}
+
+// One book in both date forms; the period 2026-09-01..2026-11-30 holds the
+// second and third of its five records (counted by hand).
+void TstOverviewCore::periodKeepsEveryFigure() {
+    QTemporaryDir dir;
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6あおい.dat")),
+                     m6test::book(kAoi, {{QStringLiteral("2026/08/31"), m6test::T11, "100点"},
+                                         {QStringLiteral("2026/09/01"), m6test::T11, "60点"},
+                                         {QStringLiteral("26/11/30"), m6test::T12, "70点"},
+                                         {QStringLiteral("26/12/01"), m6test::T11, "90点"},
+                                         {QStringLiteral("2026/12/"), m6test::T12, "20点"}}));
+    const Gathered all = gather({dir.path()});
+    const Gathered g = within(all, QDate(2026, 9, 1), QDate(2026, 11, 30));
+    QCOMPARE(g.entries.size(), 2);
+    const ClassTable t = make_table(g);
+    const Row* r = rowOf(t, kAoi);
+    QCOMPARE(r->cells[10].drills, 1);
+    QCOMPARE(r->cells[10].latest.value_or(-1), 60);
+    QCOMPARE(r->cells[11].latest.value_or(-1), 70);
+    QCOMPARE(t.period, QStringLiteral("2026/09/01〜2026/11/30"));
+    QVERIFY(table_text(t).contains(QStringLiteral("2026/09/01〜2026/11/30")));
+    // The chart: the two days only.
+    QList<QDate> days;
+    for (const ChartLine& l : chart_data(g, {ChartSelection::Learner, kAoi, 0}).lines)
+        if (!l.mean)
+            for (const ChartPoint& p : l.points)
+                days << p.when.date();
+    std::sort(days.begin(), days.end());
+    QCOMPARE(days, (QList<QDate>{QDate(2026, 9, 1), QDate(2026, 11, 30)}));
+    // The CSV: the same two records.
+    bool ok = false;
+    QCOMPARE(m6test::readCsv(QString::fromUtf8(make_csv(g).mid(3)), &ok).size(), 1 + 2);
+    // Open on one side.
+    QCOMPARE(within(all, QDate(2026, 12, 1), QDate()).entries.size(), 1);
+    QCOMPARE(within(all, QDate(), QDate(2026, 8, 31)).entries.size(), 1);
+    QCOMPARE(within(all, QDate(), QDate()).entries.size(), 5);
+
+    // The command: every output kept to the period.
+    const Ran text =
+        report({"--data-dir", dir.path(), "--from", "2026-09-01", "--to", "2026-11-30"});
+    QCOMPARE(text.code, 0);
+    QVERIFY2(tableLine(text.out, kAoi).contains(QStringLiteral("60/60 1回")), qPrintable(text.out));
+    QVERIFY(tableLine(text.out, kAoi).contains(QStringLiteral("70/70 1回")));
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("c.csv"));
+    QCOMPARE(report({"--data-dir", dir.path(), "--from", "2026-12-01", "--csv", csv}).code, 0);
+    const QList<QStringList> rows = m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &ok);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).at(2), QStringLiteral("2026-12-01"));
+}
+
+// The shared book: one row a typed name, the unnamed records in
+// kEveryone's row; the class mean over the pupils, not over the book.
+void TstOverviewCore::sharedBookPupils() {
+    QTemporaryDir dir;
+    QStringList lines{QStringLiteral("4")};
+    const QList<QStringList> records = {{"まき", "26/12/01", "40点"},
+                                        {"", "26/12/01", "100点"},
+                                        {"けい", "26/12/02", "80点"},
+                                        {"まき", "26/12/03", "60点"}};
+    for (const QStringList& r : records)
+        lines << "\"" + r.at(0) + "\""
+              << "\"" + r.at(1) + "\"" << QStringLiteral("\"６年\"") << "\"" + m6test::T11 + "\""
+              << "\"" + r.at(2) + "\"";
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6seiseki.dat")), m6test::cp932Lines(lines));
+    const Gathered g = gather({dir.path()});
+    const QString maki = shared_row(QStringLiteral("まき"));
+    QCOMPARE(g.learners, (QStringList{kEveryone, kKei, maki}));
+    const ClassTable t = make_table(g);
+    QCOMPARE(rowOf(t, maki)->cells[10].drills, 2);
+    QCOMPARE(rowOf(t, maki)->cells[10].latest.value_or(-1), 60);
+    QCOMPARE(rowOf(t, kEveryone)->cells[10].drills, 1);
+    QCOMPARE(t.mean[10].drills, 4);
+    QCOMPARE(t.mean[10].latest.value_or(-1), (60.0 + 80.0) / 2);
+    QVERIFY(table_text(t).contains(QStringLiteral("まき（みんなで学習）")));
+}
+
+void TstOverviewCore::gojuonByReading() {
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("山田"), QStringLiteral("安藤"), QStringLiteral("佐藤"),
+                            QStringLiteral("えみ")};
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6siyou.dat")), m6test::roster(names));
+    m6::learners::LearnerInfos infos;
+    infos.insert(QStringLiteral("山田"), {QStringLiteral("やまだ"), {}});
+    infos.insert(QStringLiteral("安藤"), {QStringLiteral("あんどう"), {}});
+    infos.insert(QStringLiteral("佐藤"), {QStringLiteral("さとう"), {}});
+    m6test::writeRaw(dir.filePath(m6::learners::kReadingsFile),
+                     m6::learners::format_learner_infos(infos));
+    // あんどう, えみ, さとう, やまだ.
+    QCOMPARE(gather({dir.path()}).learners,
+             (QStringList{kEveryone, QStringLiteral("安藤"), QStringLiteral("えみ"),
+                          QStringLiteral("佐藤"), QStringLiteral("山田")}));
+    Gathered g = gather({dir.path()}, LearnerOrder::Roster);
+    QCOMPARE(g.learners, QStringList{kEveryone} + names);
+    order_learners(g, LearnerOrder::Gojuon);
+    QCOMPARE(g.learners.at(1), QStringLiteral("安藤"));
+    const Ran r = report({"--data-dir", dir.path(), "--roster-order"});
+    QVERIFY(r.out.indexOf(QStringLiteral("山田")) < r.out.indexOf(QStringLiteral("安藤")));
+    const Ran byReading = report({"--data-dir", dir.path()});
+    QVERIFY(byReading.out.indexOf(QStringLiteral("安藤 ")) <
+            byReading.out.indexOf(QStringLiteral("山田 ")));
+}
+
+// A learner who has only done reviews: no topic tried ("まだ"), the review
+// drills and the problems still kept counted in their own columns.
+void TstOverviewCore::reviewOnlyLearnerShowsTheReviews() {
+    QTemporaryDir dir;
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6siyou.dat")), m6test::roster({kAoi}));
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6あおい.dat")),
+                     m6test::book(kAoi, {{"26/12/01", QStringLiteral("ふくしゅう"), "60点"},
+                                         {"26/12/02", QStringLiteral("ふくしゅう"), "80点"}}));
+    m6test::writeRaw(dir.filePath(QStringLiteral("s6あおい.fukusyu")),
+                     m6test::reviewFile({"no_flip", "no_flip", ""}));
+    const ClassTable t = make_table(gather({dir.path()}));
+    QCOMPARE(rowOf(t, kAoi)->reviewDrills, 2);
+    QCOMPARE(rowOf(t, kAoi)->kept, 3);
+    QStringList titles;
+    for (const ExtraColumn& x : t.extra)
+        titles << x.title;
+    QCOMPARE(titles, (QStringList{kReviewColumn, kKeptColumn, kMistakesTitle}));
+    QCOMPARE(t.extra.at(0).text(kAoi), QStringLiteral("2回"));
+    QCOMPARE(t.extra.at(1).text(kAoi), QStringLiteral("3問"));
+    const QString line = tableLine(table_text(t), kAoi);
+    QCOMPARE(line.count(QStringLiteral("まだ")), kTopics);
+    QVERIFY(!line.contains(QStringLiteral(" - ")));
+    QVERIFY(line.contains(QRegularExpression(QStringLiteral("  2回 +3問"))));
+}
+
+// Lines stay apart without colour: each of the first twenty has its own
+// pair of marker and dash; the mean is black, wider and without marker.
+void TstOverviewCore::linesApartInGrey() {
+    QSet<std::pair<int, int>> pairs;
+    for (int i = 0; i < 20; ++i)
+        pairs.insert({int(line_marker(i)), int(line_pen(i, 20, 1.0).style())});
+    QCOMPARE(pairs.size(), 20);
+    const QPen mean = mean_pen(1.0);
+    QCOMPARE(mean.color(), QColor(Qt::black));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(mean.widthF() > line_pen(i, 20, 1.0).widthF());
+    // The markers' outlines differ (not one shape drawn five times).
+    QSet<int> corners;
+    for (int m = 0; m < kMarkers; ++m)
+        corners.insert(marker_path(Marker(m), QPointF(0, 0), 10).elementCount());
+    QVERIFY(corners.size() >= 4);
+}
+
+// The three bands of a score as a grey copy shows them: each a grey of its
+// own, low the darkest, none white.
+void TstOverviewCore::bandsApartInGrey() {
+    auto grey = [](Band b) { return qGray(band_colour(b).rgb()); };
+    QVERIFY(grey(Band::Low) + 25 <= grey(Band::Middle));
+    QVERIFY(grey(Band::Middle) + 25 <= grey(Band::High));
+    QVERIFY(grey(Band::High) + 8 <= 255);
+}
+
+void TstOverviewCore::learnerSheets() {
+    MistakeFolders f(false);
+    const Gathered g = gather({f.a, f.b});
+    const ClassTable t = make_table(g);
+    const QList<LearnerSheet> sheets = learner_sheets(g, t);
+    QStringList who;
+    for (const LearnerSheet& s : sheets)
+        who << s.learner;
+    QCOMPARE(who, g.learners.mid(1)); // every pupil, the unnamed shared row aside
+    const LearnerSheet& aoi = sheets.at(who.indexOf(kAoi));
+    QCOMPARE(aoi.lines.size(), kTopics + 1);
+    const SheetLine& t11 = aoi.lines.at(10);
+    QCOMPARE(t11.topic, m6test::T11);
+    QCOMPARE((QStringList{t11.drills, t11.latest, t11.best, t11.last}),
+             (QStringList{"4回", "80点", "90点", "2026/12/03"}));
+    QCOMPARE(aoi.lines.at(1).drills, kNotYet); // topic 2 untried
+    QCOMPARE(aoi.lines.at(1).latest, QString());
+    QCOMPARE(aoi.kept, 8);
+    QCOMPARE(aoi.mistakes.size(), 3);
+    QVERIFY(aoi.mistakes.first().startsWith(lineOf("ratio_one_term")));
+    const LearnerSheet& yuto = sheets.at(who.indexOf(kYuto));
+    for (int k = 0; k < kTopics; ++k)
+        QCOMPARE(yuto.lines.at(k).drills, kNotYet);
+
+    // One page a learner.
+    const QByteArray pdf = make_learner_pdf(g, t, QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdfPages(pdf), int(sheets.size()));
 }
 
 QTEST_MAIN(TstOverviewCore)

@@ -6,7 +6,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QHBoxLayout>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <functional>
@@ -31,7 +35,11 @@ protected:
 class ChartsProgressChart : public m6::overview::ProgressChart {
 public:
     explicit ChartsProgressChart(QWidget* parent) {
-        view_ = new ChartView(parent);
+        box_ = new QWidget(parent);
+        box_->setObjectName(QStringLiteral("chtbox"));
+        auto* layout = new QHBoxLayout(box_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view_ = new ChartView(box_);
         view_->resized = [this] { fitDates(); };
         view_->setObjectName(QStringLiteral("chtsinpo"));
         view_->setAccessibleName(QStringLiteral("得点のうつりかわりのグラフ"));
@@ -41,10 +49,22 @@ public:
         chart_ = view_->chart();
         chart_->setBackgroundRoundness(0);
         chart_->setMargins(QMargins(4, 4, 4, 4));
-        chart_->legend()->setAlignment(Qt::AlignRight);
+        // The legend is a list of its own beside the chart: it scrolls when
+        // the lines are many and wraps a long name, so none is ever cut.
+        chart_->legend()->setVisible(false);
+        legend_ = new QListWidget(box_);
+        legend_->setObjectName(QStringLiteral("lstbanrei"));
+        legend_->setAccessibleName(QStringLiteral("グラフの線の見分けかた"));
+        legend_->setWordWrap(true);
+        legend_->setTextElideMode(Qt::ElideNone);
+        legend_->setResizeMode(QListView::Adjust);
+        legend_->setSelectionMode(QAbstractItemView::NoSelection);
+        legend_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(view_, 4);
+        layout->addWidget(legend_, 1);
     }
 
-    QWidget* widget() override { return view_; }
+    QWidget* widget() override { return box_; }
 
     void show(const m6::overview::ChartData& d) override {
         chart_->removeAllSeries();
@@ -60,7 +80,8 @@ public:
         titleFont.setBold(true);
         QFont font = view_->font();
         font.setPointSizeF(font.pointSizeF() * 0.85);
-        chart_->legend()->setFont(font);
+        legend_->setFont(font);
+        legend_->clear();
         chart_->setTitleFont(titleFont);
         chart_->setTitle(d.lines.isEmpty()
                              ? d.title + QStringLiteral("（日付のある記録がありません）")
@@ -87,22 +108,55 @@ public:
         QDateTime last;
         const int n = static_cast<int>(d.lines.size());
         const qreal width = std::max<qreal>(2.0, font.pointSizeF() / 5.0);
+        const int sampleH = QFontMetrics(font).height();
+        const QSize sample(sampleH * 3, sampleH);
+        legend_->setIconSize(sample);
+        int others = 0;
         for (int i = 0; i < n; ++i) {
+            const m6::overview::ChartLine& line = d.lines.at(i);
+            const int style = line.mean ? 0 : others++;
+            const QPen pen =
+                line.mean ? m6::overview::mean_pen(width) : m6::overview::line_pen(style, n, width);
             auto* s = new QLineSeries;
-            s->setName(d.lines.at(i).name);
-            s->setPointsVisible(true);
-            s->setPen(m6::overview::line_pen(i, n, width));
-            for (const m6::overview::ChartPoint& pt : d.lines.at(i).points) {
+            s->setName(line.name);
+            s->setPen(pen);
+            // The markers in a series of their own, in the line's own shape.
+            QScatterSeries* dots = nullptr;
+            if (!line.mean) {
+                dots = new QScatterSeries;
+                dots->setName(line.name);
+                dots->setMarkerShape(markerShape(m6::overview::line_marker(style)));
+                dots->setMarkerSize(width * 5);
+                dots->setColor(pen.color());
+                dots->setBorderColor(pen.color().darker(140));
+            }
+            for (const m6::overview::ChartPoint& pt : line.points) {
                 const QDateTime when = local(pt.when);
                 s->append(static_cast<qreal>(when.toMSecsSinceEpoch()), pt.score);
+                if (dots != nullptr)
+                    dots->append(static_cast<qreal>(when.toMSecsSinceEpoch()), pt.score);
                 if (!first.isValid() || when < first)
                     first = when;
                 if (!last.isValid() || when > last)
                     last = when;
             }
-            chart_->addSeries(s);
-            s->attachAxis(x);
-            s->attachAxis(y);
+            for (QXYSeries* series : {static_cast<QXYSeries*>(s), static_cast<QXYSeries*>(dots)}) {
+                if (series == nullptr)
+                    continue;
+                chart_->addSeries(series);
+                series->attachAxis(x);
+                series->attachAxis(y);
+            }
+            QPixmap icon(sample * legend_->devicePixelRatioF());
+            icon.setDevicePixelRatio(legend_->devicePixelRatioF());
+            icon.fill(Qt::transparent);
+            {
+                QPainter p(&icon);
+                m6::overview::draw_sample(p, QRectF(QPointF(0, 0), QSizeF(sample)), pen, line.mean,
+                                          style);
+            }
+            auto* item = new QListWidgetItem(QIcon(icon), line.name, legend_);
+            item->setToolTip(line.name);
         }
         if (first.isValid()) {
             const QDateTime from(first.date(), QTime(0, 0));
@@ -114,10 +168,26 @@ public:
                             QStringLiteral("〜") + last.toString(QStringLiteral("yyyy/M/d")) +
                             QStringLiteral("）"));
         }
-        chart_->legend()->setVisible(n > 0);
+        legend_->setVisible(n > 0);
     }
 
 private:
+    static QScatterSeries::MarkerShape markerShape(m6::overview::Marker m) {
+        switch (m) {
+        case m6::overview::Marker::Circle:
+            return QScatterSeries::MarkerShapeCircle;
+        case m6::overview::Marker::Square:
+            return QScatterSeries::MarkerShapeRectangle;
+        case m6::overview::Marker::Triangle:
+            return QScatterSeries::MarkerShapeTriangle;
+        case m6::overview::Marker::Diamond:
+            return QScatterSeries::MarkerShapeRotatedRectangle;
+        case m6::overview::Marker::Pentagon:
+            return QScatterSeries::MarkerShapePentagon;
+        }
+        return QScatterSeries::MarkerShapeCircle;
+    }
+
     // As many dates as fit side by side, at most one a day.
     void fitDates() {
         const auto axes = chart_->axes(Qt::Horizontal);
@@ -130,6 +200,8 @@ private:
     }
 
     qint64 days_ = 1;
+    QWidget* box_ = nullptr;
+    QListWidget* legend_ = nullptr;
     ChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
 };
