@@ -13,8 +13,10 @@ packages=(
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
     # The package check; screenshots and the start-up benchmark; pdftotext
-    # and pdftoppm, which read the worksheets back in their tests.
-    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils)
+    # and pdftoppm, which read the worksheets back in their tests; openssl,
+    # which makes the certificate nobody trusts for a learning-record test.
+    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils
+               openssl)
     # node runs the LRS the learning-record tests send to; a machine that has
     # node from elsewhere (with its own npm) keeps it.
     if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

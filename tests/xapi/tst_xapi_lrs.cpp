@@ -432,6 +432,56 @@ private slots:
         QCOMPARE(m6::xapi::queue_length(env.dataDir()), 3);
     }
 
+    // An https LRS whose certificate nobody vouches for gets nothing: the
+    // secure channel is never opened, so no statement (and no secret)
+    // reaches it, and the queue stays.
+    void untrustedCertificateIsRefused() {
+        needNode();
+        QTemporaryDir d;
+        const QString key = d.filePath("key.pem"), cert = d.filePath("cert.pem");
+        const QString count = d.filePath("requests");
+        QCOMPARE(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                                               "-keyout", key, "-out", cert, "-days", "2", "-subj",
+                                               "/CN=127.0.0.1", "-quiet"}),
+                 0);
+        const quint16 port = free_port();
+        QFile server(d.filePath("server.js"));
+        QVERIFY(server.open(QIODevice::WriteOnly));
+        server.write(QStringLiteral("const https = require('https'), fs = require('fs');\n"
+                                    "let n = 0;\n"
+                                    "https.createServer({key: fs.readFileSync('%1'), cert: "
+                                    "fs.readFileSync('%2')}, (q, s) => {\n"
+                                    "  fs.writeFileSync('%3', String(++n));\n"
+                                    "  s.writeHead(200, {'Content-Type': 'application/json'});\n"
+                                    "  s.end('[]');\n"
+                                    "}).listen(%4, '127.0.0.1');\n")
+                         .arg(key, cert, count)
+                         .arg(port)
+                         .toUtf8());
+        server.close();
+        QProcess p;
+        p.start(node, {server.fileName()});
+        bool up = false;
+        for (int i = 0; i < 100 && !up; ++i) {
+            up = listening(port);
+            if (!up)
+                QTest::qWait(100);
+        }
+        QVERIFY(up);
+        setLrs(QStringLiteral("https://127.0.0.1:%1/xAPI/").arg(port));
+        QList<m6::xapi::Event> events = someEvents(2);
+        QCOMPARE(m6::xapi::enqueue(env.dataDir(), m6::xapi::load_lrs(), events, 0),
+                 m6::xapi::QueueWrite::Done);
+        const Run r = program(
+            {QStringLiteral("--send-statements"), QStringLiteral("--data-dir"), env.dataDir()});
+        p.kill();
+        p.waitForFinished();
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Cannot reach the LRS")), qPrintable(r.err));
+        QCOMPARE(m6::xapi::queue_length(env.dataDir()), 2);
+        QVERIFY(!QFile::exists(count));
+    }
+
     // Without an LRS nothing is made, queued or sent.
     void nothingWithoutAnLrs() {
         setLrs(QString());
