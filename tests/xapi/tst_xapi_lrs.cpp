@@ -440,10 +440,11 @@ private slots:
         QTemporaryDir d;
         const QString key = d.filePath("key.pem"), cert = d.filePath("cert.pem");
         const QString count = d.filePath("requests");
-        QCOMPARE(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes",
-                                               "-keyout", key, "-out", cert, "-days", "2", "-subj",
-                                               "/CN=127.0.0.1", "-quiet"}),
-                 0);
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                                  "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1"});
+        QVERIFY(openssl.waitForFinished(60000));
+        QVERIFY2(openssl.exitCode() == 0, openssl.readAllStandardError().constData());
         const quint16 port = free_port();
         QFile server(d.filePath("server.js"));
         QVERIFY(server.open(QIODevice::WriteOnly));
