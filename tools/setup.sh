@@ -14,8 +14,15 @@ packages=(
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
     # The package check; screenshots and the start-up benchmark; pdftotext
-    # and pdftoppm, which read the worksheets back in their tests.
-    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils)
+    # and pdftoppm, which read the worksheets back in their tests; openssl,
+    # which makes the certificate nobody trusts for a learning-record test.
+    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils
+               openssl)
+    # node runs the LRS the learning-record tests send to; a machine that has
+    # node from elsewhere (with its own npm) keeps it.
+    if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+        packages+=(nodejs npm)
+    fi
 fi
 
 missing=()
@@ -31,4 +38,20 @@ if [ "${#missing[@]}" -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
+    # The statement service (an open-source LRS) the learning-record tests
+    # start on loopback; kept outside the repository and installed once.
+    if [ "$(id -u)" -eq 0 ]; then
+        lrs_dir=/var/cache/mizumo6-npm
+    else
+        lrs_dir="${XDG_CACHE_HOME:-$HOME/.cache}/mizumo6-npm"
+    fi
+    if [ ! -f "$lrs_dir/node_modules/xapi-statements/dist/server.js" ]; then
+        echo "Installing xapi-statements into $lrs_dir"
+        mkdir -p "$lrs_dir"
+        npm install --prefix "$lrs_dir" --no-audit --no-fund --omit=dev --ignore-scripts \
+            --loglevel=error xapi-statements@5.0.1
+    fi
 fi

@@ -7,6 +7,7 @@
 #include "shell/paths.h"
 #include "shell/seams.h"
 #include "app/wiring.h"
+#include "xapi/register.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
         PASS::start_main();
     }
 
+    // Learning records an earlier run could not send go a moment after the
+    // first window is up, so start-up never waits for them.
+    QTimer::singleShot(3000, &app, [] { m6::xapi::send_leftovers(); });
     if (!writable) // told once, after the first window is up; the drills still work
         QTimer::singleShot(0, [] { m6::paths::report_unwritable_data_dir(); });
     // For the program's own tests: up to the first window and out again.

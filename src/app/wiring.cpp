@@ -19,6 +19,7 @@
 #include "review/register.h"
 #include "typed/register.h"
 #include "worksheets/register.h"
+#include "xapi/register.h"
 
 namespace m6 {
 
@@ -38,6 +39,7 @@ void wire_program() {
     register_worksheets();
     register_overview();
     register_review();
+    register_xapi();
 }
 
 } // namespace m6

@@ -18,6 +18,17 @@ Remarker& remarker() {
 } // namespace
 
 Listener::~Listener() = default;
+void Listener::begun(int, bool) {}
+void Listener::finished(const Finished&) {}
+
+namespace {
+// Copies: a listener may stop listening while it is told.
+std::vector<Listener*> to_tell(const std::vector<Listener*>& own) {
+    std::vector<Listener*> told = own;
+    told.insert(told.end(), every_drill().begin(), every_drill().end());
+    return told;
+}
+} // namespace
 
 void listen_to_every_drill(Listener* l) {
     std::vector<Listener*>& all = every_drill();
@@ -75,12 +86,19 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
         Plan::current().right = right_;
     const Judged j{topic_, number_, problem, answer, right, scored};
     remark_ = remarker() ? remarker()(j) : QString();
-    // Copies: a listener may stop listening while it is told.
-    std::vector<Listener*> told = listeners_;
-    told.insert(told.end(), every_drill().begin(), every_drill().end());
-    for (Listener* l : told)
+    for (Listener* l : to_tell(listeners_))
         l->judged(j);
     return true;
+}
+
+void Session::begin() {
+    if (begun_)
+        return;
+    begun_ = true;
+    // A given drill that reached this screen from another one began there.
+    if (number_ == 0)
+        for (Listener* l : to_tell(listeners_))
+            l->begun(topic_, given_);
 }
 
 bool Session::next() {
@@ -89,6 +107,9 @@ bool Session::next() {
     remark_.clear();
     if (number_ >= length_ - 1) {
         finished_ = true;
+        const Finished f{topic_, right_, length_, points(right_), given_};
+        for (Listener* l : to_tell(listeners_))
+            l->finished(f);
         return false;
     }
     ++number_;

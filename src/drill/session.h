@@ -24,10 +24,25 @@ struct Judged {
     bool scored = false; // false on the second try at an earlier problem
 };
 
+// A drill that has come to its end: its last problem judged and its pause
+// over.
+struct Finished {
+    int topic = 0;      // index of the topic of the screen it ended on
+    int right = 0;      // scored right answers
+    int length = 0;     // problems in the drill
+    int points = 0;     // the score out of 100, as the score screen shows it
+    bool given = false; // a drill of given problems (the review)
+};
+
 class Listener {
 public:
     virtual ~Listener();
     virtual void judged(const Judged& j) = 0;
+    // A new drill's first problem is on view; not said again when a given
+    // drill goes on on another topic's screen.
+    virtual void begun(int topic, bool given);
+    // Said once, when the drill ends.
+    virtual void finished(const Finished& f);
 };
 
 // Listeners that hear every drill, whichever screen holds it (the keeping of
@@ -51,7 +66,7 @@ public:
     // the plan stands instead.
     void reset(int topic);
     // The first problem is on view and may be answered.
-    void begin() { begun_ = true; }
+    void begin();
 
     int topic() const { return topic_; }
     // Problems in the drill: ten, or as many as the plan gives.

@@ -12,6 +12,7 @@
 #include "shell/style.h"
 #include "shell/topics.h"
 #include "shell/wholefile.h"
+#include "xapi/register.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -257,6 +258,11 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
     bottom->addWidget(cmdcsv_);
     bottom->addWidget(cmdpdf_);
     bottom->addWidget(cmdkojin_);
+    // The learning records still waiting for the school's LRS.
+    auto* lblxapi = new QLabel(xapi::queue_note(paths::dataDir()), form);
+    lblxapi->setObjectName(QStringLiteral("lblxapi"));
+    lblxapi->setVisible(!lblxapi->text().isEmpty());
+    bottom->addWidget(lblxapi);
     bottom->addStretch(1);
     bottom->addWidget(cmdtojiru_);
     layout->addLayout(bottom);

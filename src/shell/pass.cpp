@@ -37,6 +37,18 @@ bool save_settei() {
     return s->status() == QSettings::NoError;
 }
 
+QString read_setting(const QString& key) {
+    return settingsStore()->value(key).toString();
+}
+
+bool save_settings(const QList<QPair<QString, QString>>& values) {
+    auto s = settingsStore();
+    for (const auto& [key, value] : values)
+        s->setValue(key, value);
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
+
 void reset() {
     syurui = 0;
     kaisi = false;

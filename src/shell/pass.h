@@ -3,6 +3,8 @@
 // one persisted setting, and start-up. No screen passes arguments to another:
 // everything a screen needs from the one before is read here.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,6 +33,12 @@ void read_settei();
 // False when the settings store could not be written: the switch then holds
 // for this run only.
 bool save_settei();
+
+// Other values of the same settings store, by "group/key" ("xapi/endpoint"):
+// the text kept there, "" when there is none.
+QString read_setting(const QString& key);
+// Writes the values together; false when the store could not be written.
+bool save_settings(const QList<QPair<QString, QString>>& values);
 
 // Puts every shared variable back to its first value (a new run, or a test).
 void reset();

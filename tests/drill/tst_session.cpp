@@ -18,6 +18,15 @@ struct Recorder : m6::drill::Listener {
     void judged(const Judged& j) override { heard << j; }
 };
 
+// Hears when drills begin and end, as the learning records do.
+struct Ends : m6::drill::Listener {
+    QList<QPair<int, bool>> begun_; // topic, given
+    QList<m6::drill::Finished> ended;
+    void judged(const Judged&) override {}
+    void begun(int topic, bool given) override { begun_ << qMakePair(topic, given); }
+    void finished(const m6::drill::Finished& f) override { ended << f; }
+};
+
 } // namespace
 
 class TstSession : public QObject {
@@ -189,6 +198,64 @@ private slots:
         QCOMPARE(drawn.length(), Session::kLength);
         QCOMPARE(drawn.givenProblem(), QString());
         QVERIFY(!drawn.elsewhere());
+    }
+
+    // A drill is begun once and finished once, with the score the score
+    // screen shows; a given drill only on the screens where it starts and
+    // ends, though it passes through others.
+    void beginAndEnd_data() {
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("seven right") << "RRWRRWRRWR";
+        QTest::newRow("none right") << "WWWWWWWWWW";
+        QTest::newRow("all right") << "RRRRRRRRRR";
+    }
+    void beginAndEnd() {
+        QFETCH(QString, marks);
+        Ends every;
+        m6::drill::listen_to_every_drill(&every);
+        Session s(5);
+        s.begin();
+        s.begin(); // shown again: still one drill
+        for (int k = 0; k < Session::kLength; ++k) {
+            QVERIFY(every.ended.isEmpty());
+            s.judge(QStringLiteral("p"), {}, marks.at(k) == QLatin1Char('R'));
+            s.next();
+        }
+        s.next(); // asked again after the end: told once
+        m6::drill::stop_listening_to_every_drill(&every);
+        QCOMPARE(every.begun_, (QList<QPair<int, bool>>{{5, false}}));
+        QCOMPARE(every.ended.size(), 1);
+        const int right = static_cast<int>(marks.count(QLatin1Char('R')));
+        QCOMPARE(every.ended[0].topic, 5);
+        QCOMPARE(every.ended[0].right, right);
+        QCOMPARE(every.ended[0].length, 10);
+        QCOMPARE(every.ended[0].points, right * 10);
+        QVERIFY(!every.ended[0].given);
+    }
+
+    void givenDrillBegunAndEndedOnce() {
+        Ends every;
+        m6::drill::listen_to_every_drill(&every);
+        Plan::current().start(mixedPlan());
+        Session first(3);
+        first.begin();
+        for (int k = 0; k < 2; ++k) {
+            first.judge(first.givenProblem(), {}, k == 0);
+            QVERIFY(first.next());
+        }
+        QVERIFY(first.elsewhere());
+        Session second(11);
+        second.begin();
+        second.judge(second.givenProblem(), {}, true);
+        QVERIFY(!second.next());
+        m6::drill::stop_listening_to_every_drill(&every);
+        QCOMPARE(every.begun_, (QList<QPair<int, bool>>{{3, true}}));
+        QCOMPARE(every.ended.size(), 1);
+        QCOMPARE(every.ended[0].topic, 11);
+        QCOMPARE(every.ended[0].right, 2);
+        QCOMPARE(every.ended[0].length, 3);
+        QCOMPARE(every.ended[0].points, 67); // 2 of 3, rounded
+        QVERIFY(every.ended[0].given);
     }
 
     void points_data() {
