@@ -57,6 +57,7 @@ private slots:
         PASS::save_settei();
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, false);
+        raw.sync(); // the file was written by the program, not through this object
         QCOMPARE(raw.value("password/seiseki_siyou").toString(), QStringLiteral("False"));
     }
 
@@ -338,10 +339,19 @@ private slots:
         QTest::newRow("the command's own options")
             << QStringList{"--demo", "--count", "2", "--demo"}
             << QStringList{"--count", "2", "--demo"} << "" << qint64(-1);
+        // Every folder counts, wherever it stands, those before the command first.
         QTest::newRow("folders of a command that reads several")
             << QStringList{"--data-dir", "G", "--folders",  "--data-dir", "A",
                            "--seed",     "2", "--data-dir", "B"}
-            << QStringList{"--data-dir", "A", "--data-dir", "B"} << "G" << qint64(2);
+            << QStringList{"--data-dir", "G", "--data-dir", "A", "--data-dir", "B"} << "G"
+            << qint64(2);
+        QTest::newRow("folders before a command that reads several")
+            << QStringList{"--data-dir", "G", "--data-dir", "H", "--folders", "--data-dir", "A"}
+            << QStringList{"--data-dir", "G", "--data-dir", "H", "--data-dir", "A"} << "H"
+            << qint64(-1);
+        QTest::newRow("a folder before a command that reads one")
+            << QStringList{"--data-dir", "G", "--demo", "x"} << QStringList{"x"} << "G"
+            << qint64(-1);
     }
     void cliCommandArguments() {
         QFETCH(QStringList, args);
