@@ -336,6 +336,32 @@ private slots:
         QCOMPARE(read_kekka_file(shared()).records.size(), 3);
     }
 
+    // A folder or a link where the lock file belongs is no other program's
+    // lock: no save is "busy" for ever, and nothing is written.
+    void lockPlaceTakenIsNotBusy_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a link") << false;
+    }
+    void lockPlaceTakenIsNotBusy() {
+        QFETCH(bool, folder);
+        QTemporaryDir outside;
+        const QString lock = path(QString::fromLatin1(m6::kDataLockName));
+        if (folder)
+            QVERIFY(QDir().mkpath(lock));
+        else
+            QVERIFY(QFile::link(outside.filePath("lock"), lock));
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(2)));
+        const QByteArray before = m6test::readBytes(shared());
+        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+                 SaveStatus::CannotWrite);
+        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
+                 RosterStatus::CannotWrite);
+        QCOMPARE(m6test::readBytes(shared()), before);
+        QVERIFY(!QFileInfo::exists(roster()));
+        QVERIFY(!QFileInfo::exists(outside.filePath("lock")));
+    }
+
     // A damaged book or roster is kept once in a dated copy, and the program
     // goes on with what could be read, so the next records are stored again.
     void damagedFilesWorkAgain_data() {
