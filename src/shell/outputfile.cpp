@@ -50,7 +50,7 @@ std::optional<OutputRefusal> output_refusal(const QString& path, OutputKind kind
                 QStringLiteral("「%1」は成績のフォルダ（%2）の中なので、書きこみません。"
                                "成績のフォルダの外に、ほかの名前で書き出してください。")
                     .arg(shown, QDir::toNativeSeparators(dir)),
-                QStringLiteral("%1 is inside the data folder %2; nothing is written there. "
+                QStringLiteral("%1: will not write over anything inside the data folder %2. "
                                "Choose a place outside it.")
                     .arg(shown, QDir::toNativeSeparators(dir))};
     }
