@@ -6,6 +6,7 @@
 #include "results/kekkafile.h"
 #include "results/loadreport.h"
 #include "shell/cp932.h"
+#include "shell/datalock.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
@@ -202,13 +203,25 @@ bool Frmsiyousya::roster_changed(const learners::RosterResult& r) {
         refuse(QStringLiteral("学習者の成績のファイルを作ることができませんでした。\r") +
                kTellTeacher);
         return false;
+    case learners::RosterStatus::Full:
+        refuse(QStringLiteral("学習者は%1人までです。これ以上はふやせません。")
+                   .arg(learners::kMaxNames));
+        return false;
+    case learners::RosterStatus::TooMany:
+        refuse(QStringLiteral("学習者の名簿に%1人より多くの名前があります。\r"
+                              "名簿を守るため、名簿は書きかえません。\r")
+                   .arg(learners::kMaxNames) +
+               kTellTeacher);
+        return false;
     case learners::RosterStatus::Duplicate:
     case learners::RosterStatus::CannotWrite:
         break;
     }
+    // What stands in the lock's place is said, with where, for the teacher.
+    const auto inTheWay = lock_place_problem(paths::dataDir());
     refuse(QStringLiteral("学習者の名簿を書きこむことができませんでした。\r"
                           "名簿は前のままです。\r") +
-           kTellTeacher);
+           kTellTeacher + (inTheWay ? QStringLiteral("\r") + *inTheWay : QString()));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "learners/frmsiyousya.h"
 #include "learners/importcommand.h"
+#include "learners/roster.h"
 #include "shell/cli.h"
 #include "shell/navigator.h"
 #include "shell/paths.h"
@@ -11,6 +12,7 @@
 namespace m6 {
 
 void register_learners() {
+    learners::guard_books_by_roster();
     Navigator::instance().add(screens::frmsiyousya, [] { return new Frmsiyousya; });
     cli::add_command(cli::Command{
         QStringLiteral("--import-roster"),

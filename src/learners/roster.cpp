@@ -1,5 +1,7 @@
 #include "learners/roster.h"
 
+#include "results/bookstore.h"
+
 #include "shell/cp932.h"
 #include "shell/datalock.h"
 #include "shell/wholefile.h"
@@ -7,11 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace m6::learners {
 
 namespace {
-constexpr int kMaxDamagedNames = kMaxNames;
-
 QString countLine(qsizetype n) {
     return QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ');
 }
@@ -25,18 +27,28 @@ LoadedRoster parse_roster(const QString& text) {
     if (!count) {
         r.state = results::FileState::Damaged;
         r.damage = results::Damage::CountNotANumber;
-        while (r.names.size() < kMaxDamagedNames) {
+        for (;;) {
             const auto field = reader.next();
             if (!field)
                 break;
-            if (!field->isEmpty())
-                r.names << *field;
+            if (field->isEmpty())
+                continue;
+            if (r.names.size() >= kMaxNames) {
+                r.overLimit = true;
+                break;
+            }
+            r.names << *field;
         }
         return r;
     }
-    for (int i = 0; i < *count; ++i) {
+    if (*count > kMaxNames) {
+        r.state = results::FileState::Damaged;
+        r.damage = results::Damage::CountOutOfRange;
+        r.overLimit = true;
+    }
+    for (int i = 0; i < std::min(*count, kMaxNames); ++i) {
         const auto field = reader.next();
-        if (!field || r.names.size() >= kMaxDamagedNames) {
+        if (!field) {
             r.state = results::FileState::Damaged;
             r.damage = results::Damage::TooFewFields;
             break;
@@ -95,8 +107,12 @@ Created create_personal_file(const QString& path) {
     return Created::Failed;
 }
 
+int roster_room(const QStringList& names) {
+    return std::max(0, kMaxNames - static_cast<int>(names.size()));
+}
+
 bool Roster::writable() const {
-    return results::may_write_over(state, damagedCopy);
+    return !overLimit && results::may_write_over(state, damagedCopy);
 }
 
 Roster load_roster(const QString& dataDir, const QDateTime& now) {
@@ -104,6 +120,7 @@ Roster load_roster(const QString& dataDir, const QDateTime& now) {
     const LoadedRoster read = read_roster_file(path);
     Roster r;
     r.state = read.state;
+    r.overLimit = read.overLimit;
     for (const QString& name : read.names)
         r.names << results::writable_text(name);
     if (r.state == results::FileState::Damaged)
@@ -123,6 +140,10 @@ bool begin(const DataLock& lock, const QString& dataDir, const QDateTime& now, R
     }
     *roster = load_roster(dataDir, now);
     result->names = roster->names;
+    if (roster->overLimit) {
+        result->status = RosterStatus::TooMany;
+        return false;
+    }
     if (!roster->writable()) {
         result->status = RosterStatus::Unreadable;
         return false;
@@ -134,6 +155,15 @@ QString personalPath(const QString& dataDir, const QString& name) {
     const auto file = results::personal_file_name(name);
     return file ? QDir(dataDir).filePath(*file) : QString();
 }
+
+// A learner's own files: the results book and the review file.
+QStringList ownFiles(const QString& dataDir, const QString& name) {
+    const auto book = results::personal_file_name(name);
+    const auto review = results::personal_review_file_name(name);
+    if (!book || !review)
+        return {};
+    return {QDir(dataDir).filePath(*review), QDir(dataDir).filePath(*book)};
+}
 } // namespace
 
 RosterResult add_learner(const QString& dataDir, const QString& name, const QDateTime& now) {
@@ -144,6 +174,10 @@ RosterResult add_learner(const QString& dataDir, const QString& name, const QDat
         return result;
     if (roster.names.contains(name)) {
         result.status = RosterStatus::Duplicate;
+        return result;
+    }
+    if (roster_room(roster.names) == 0) {
+        result.status = RosterStatus::Full;
         return result;
     }
     const QString own = personalPath(dataDir, name);
@@ -173,9 +207,17 @@ RosterResult remove_learners(const QString& dataDir, const QStringList& names,
         return result;
     QStringList left = roster.names;
     for (const QString& name : names) {
-        // A name that cannot be a file name has no file of its own.
-        const QString own = personalPath(dataDir, name);
-        if (!own.isEmpty() && !remove_data_file(own)) {
+        // A name that cannot be a file name has no file of its own. A
+        // learner of the same name added later must start afresh: no book,
+        // no kept mistakes. The review file goes first, so a learner who
+        // stays keeps the book.
+        const QStringList own = ownFiles(dataDir, name);
+        bool gone = true;
+        for (const QString& file : own)
+            gone = !is_link_or_special(file) && gone;
+        for (const QString& file : own)
+            gone = gone && remove_data_file(file);
+        if (!gone) {
             result.notRemoved << name;
             continue;
         }
@@ -188,6 +230,23 @@ RosterResult remove_learners(const QString& dataDir, const QStringList& names,
     result.status = RosterStatus::Saved;
     result.names = left;
     return result;
+}
+
+bool on_roster(const QString& dataDir, const QString& name) {
+    const LoadedRoster roster = read_roster_file(QDir(dataDir).filePath(kRosterFile));
+    switch (roster.state) {
+    case results::FileState::Ok:
+    case results::FileState::Missing:
+        return roster.names.contains(name);
+    case results::FileState::Damaged:
+    case results::FileState::Unreadable:
+        break;
+    }
+    return true;
+}
+
+void guard_books_by_roster() {
+    results::set_roster_check(on_roster);
 }
 
 } // namespace m6::learners

@@ -17,6 +17,10 @@ struct LoadedRoster {
     results::FileState state = results::FileState::Missing;
     results::Damage damage = results::Damage::None;
     QStringList names; // every name that could be read
+    // The file holds more learners than the program keeps (kMaxNames): only
+    // the first are read, and it is never written back, which would lose
+    // the others.
+    bool overLimit = false;
 };
 
 // Parses the text of a roster; `state` is Ok or Damaged.
@@ -37,10 +41,13 @@ enum class Created {
 // anything but a plain file of that name is never used (Failed).
 Created create_personal_file(const QString& path);
 
-// However large a damaged count claims to be, no class has more learners;
-// the most of a roster that is read follows from it.
+// The most learners a roster holds: the most that is read, and the most
+// that adding (one at a time, or many at once) makes. No class has more.
 inline constexpr int kMaxNames = 1000;
 inline constexpr qint64 kMaxRosterBytes = kMaxNames * 128;
+// How many more learners a roster holding `names` can take (0 when full).
+// Whatever adds learners asks it first.
+int roster_room(const QStringList& names);
 
 // The roster as the chooser shows it.
 struct Roster {
@@ -51,6 +58,7 @@ struct Roster {
     // When damaged: the dated copy of the file as it was ("" when none could
     // be kept; then nothing is written over it).
     QString damagedCopy;
+    bool overLimit = false; // see LoadedRoster
     bool writable() const;
 };
 Roster load_roster(const QString& dataDir, const QDateTime& now);
@@ -65,6 +73,8 @@ enum class RosterStatus {
     Unreadable,  // the roster is a link, not a plain file, or damaged and not kept
     FileFailed,  // the learner's own results file could not be made
     CannotWrite, // the roster could not be written; it is as it was
+    Full,        // the roster holds kMaxNames learners already; nothing written
+    TooMany,     // the file holds more than kMaxNames learners; it is never written
 };
 struct RosterResult {
     RosterStatus status = RosterStatus::CannotWrite;
@@ -73,9 +83,19 @@ struct RosterResult {
 };
 // Adds one learner and makes their own results file.
 RosterResult add_learner(const QString& dataDir, const QString& name, const QDateTime& now);
-// Removes these learners (the first entry of each name) and their own
-// results files; a learner whose file will not go stays on the roster.
+// Removes these learners (the first entry of each name), their own results
+// files and their review files; a learner whose files will not go (a link,
+// anything but a plain file, no rights) stays on the roster.
 RosterResult remove_learners(const QString& dataDir, const QStringList& names,
                              const QDateTime& now);
+
+// Whether `name` is a learner of the roster in `dataDir` as it is now: a
+// sound or missing roster answers; a damaged or unreadable one cannot tell,
+// and is taken to hold the learner.
+bool on_roster(const QString& dataDir, const QString& name);
+// Makes every save to a learner's own book check, under the folder's lock,
+// that the learner is still on the roster (results::set_roster_check), so a
+// save racing the learner's removal does not bring the book back.
+void guard_books_by_roster();
 
 } // namespace m6::learners

@@ -7,6 +7,7 @@
 #include "overview/tablemodel.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
+#include "shell/outputfile.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
 #include "shell/style.h"
@@ -500,10 +501,10 @@ bool Frmyousu::writeFile(const QString& title, const QString& suggested, const Q
     const QString path = seams().chooseSaveFile(this, title, start, filter);
     if (path.isEmpty())
         return false;
-    if (is_data_path(gathered_, path)) {
-        seams().message(
-            this, QStringLiteral("成績のファイルには書き出せません。\rほかの名前にしてください。"),
-            title, MsgButtons::Ok, MsgIcon::Warning);
+    const OutputKind kind =
+        suggested.endsWith(QLatin1String(".pdf")) ? OutputKind::Pdf : OutputKind::Csv;
+    if (const auto refused = output_refusal(path, kind, folders_)) {
+        seams().message(this, refused->japanese, title, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     const QByteArray content = bytes();

@@ -4,6 +4,7 @@
 #include "overview/csvexport.h"
 #include "overview/gather.h"
 #include "overview/pdfreport.h"
+#include "shell/outputfile.h"
 #include "shell/wholefile.h"
 
 #include <QDateTime>
@@ -35,12 +36,11 @@ int usage(QTextStream& err, const QString& why) {
 }
 
 // Writes one output file whole; false (after telling why) when it failed.
-bool writeOut(const Gathered& g, const QString& path, const QByteArray& bytes, QTextStream& err) {
+bool writeOut(const Gathered& g, const QString& path, OutputKind kind, const QByteArray& bytes,
+              QTextStream& err) {
     const QString shown = QDir::toNativeSeparators(path);
-    if (is_data_path(g, path)) {
-        err << QStringLiteral("成績のファイルには書きこみません: %1 / will not write over the "
-                              "data files: %1\n")
-                   .arg(shown);
+    if (const auto refused = output_refusal(path, kind, g.folders)) {
+        err << refused->both() << "\n";
         return false;
     }
     if (bytes.isEmpty() || write_whole_file(path, bytes) != WholeFileError::None) {
@@ -133,9 +133,9 @@ int run_report(const QStringList& args, const QString& defaultDataDir, const QDa
         out << table_text(table);
         return failed ? 1 : 0;
     }
-    if (!csv.isEmpty() && !writeOut(g, csv, make_csv(g), err))
+    if (!csv.isEmpty() && !writeOut(g, csv, OutputKind::Csv, make_csv(g), err))
         failed = true;
-    if (!pdf.isEmpty() && !writeOut(g, pdf, make_pdf(g, table, now), err))
+    if (!pdf.isEmpty() && !writeOut(g, pdf, OutputKind::Pdf, make_pdf(g, table, now), err))
         failed = true;
     if (!perLearner.isEmpty()) {
         const QByteArray sheets = make_learner_pdf(g, table, now);

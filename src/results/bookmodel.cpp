@@ -51,6 +51,7 @@ BookChange BookModel::ownChange() const {
         change.kind = BookChange::Kind::Append;
         change.record = *pending_;
         change.record[0] = ownName();
+        change.learner = learner_;
     } else if (ownRow_ >= 0) {
         change.kind = BookChange::Kind::Rename;
         change.record = ownRecord_;
@@ -90,9 +91,22 @@ SaveStatus BookModel::save(const QDateTime& now) {
     case SaveStatus::Busy:
     case SaveStatus::Unreadable:
     case SaveStatus::CannotWrite:
+    case SaveStatus::NotOnRoster: // the pupil chooses: moveToShared or dropPending
         break;
     }
     return saved.status;
+}
+
+SaveStatus BookModel::moveToShared(const QString& sharedPath, const QDateTime& now) {
+    if (!pending_)
+        return SaveStatus::Gone;
+    Record record = *pending_;
+    record[0] = ownName();
+    load(sharedPath, now);
+    learner_.clear();
+    if (!addDrillRecord(record))
+        return SaveStatus::Full;
+    return save(now);
 }
 
 SaveStatus BookModel::erase(const QDateTime& now) {

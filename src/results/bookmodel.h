@@ -24,6 +24,9 @@ public:
     // the book shows nothing.
     void block();
     bool blocked() const { return blocked_; }
+    // The learner whose own book was loaded ("" for the shared book): the
+    // drill's record is stored only while the learner is on the roster.
+    void setLearner(const QString& name) { learner_ = name; }
     const QString& path() const { return path_; }
 
     // The records in the order shown: the file's (at most 100), then this
@@ -55,12 +58,18 @@ public:
     // One more try to store the drill's record that waited for another
     // program's lock, when nobody is there to answer a message any more.
     void lastTry(const QDateTime& now);
+    // After NotOnRoster: the book at `sharedPath` (the shared one) is
+    // loaded with this drill's record after its records, and saved there.
+    SaveStatus moveToShared(const QString& sharedPath, const QDateTime& now);
+    // After NotOnRoster, when the pupil keeps the record nowhere.
+    void dropPending() { pending_.reset(); }
 
 private:
     void show(const QList<Record>& fileRecords);
     BookChange ownChange() const;
 
     QString path_;
+    QString learner_;
     bool blocked_ = false;
     QList<Record> records_;
     std::optional<Record> pending_;

@@ -7,6 +7,8 @@
 namespace m6::results {
 
 namespace {
+RosterCheck rosterCheck = nullptr;
+
 QList<Record> writableRecords(QList<Record> records) {
     for (Record& r : records)
         for (QString& field : r)
@@ -36,12 +38,24 @@ Book load_book(const QString& path, const QDateTime& now) {
     return book;
 }
 
+void set_roster_check(RosterCheck check) {
+    rosterCheck = check;
+}
+
 SaveResult apply_book_change(const QString& path, const BookChange& change, const QDateTime& now) {
     SaveResult result;
     const DataLock lock(QFileInfo(path).absolutePath());
     if (!lock.held()) {
         result.status =
             lock.state() == DataLock::State::Busy ? SaveStatus::Busy : SaveStatus::CannotWrite;
+        return result;
+    }
+    // Asked under the lock that a removal of the learner holds too: either
+    // the learner was removed before, and the book stays gone, or after, and
+    // the removal takes this record with the book.
+    if (change.kind == BookChange::Kind::Append && !change.learner.isEmpty() &&
+        rosterCheck != nullptr && !rosterCheck(QFileInfo(path).absolutePath(), change.learner)) {
+        result.status = SaveStatus::NotOnRoster;
         return result;
     }
     result.book = load_book(path, now);

@@ -40,6 +40,9 @@ struct BookChange {
     Record record;
     int row = -1; // 0-based, where this program last saw `record`
     QString name;
+    // The learner whose own book this is ("" for the shared book). A drill's
+    // record is appended only while the learner is on the roster.
+    QString learner;
 };
 
 enum class SaveStatus {
@@ -49,6 +52,7 @@ enum class SaveStatus {
     Busy,        // another program held the folder's lock; the change can be tried again
     Unreadable,  // the file is a link, not a plain file, or damaged and not kept; left alone
     CannotWrite, // the folder or the file could not be written; the file is as it was
+    NotOnRoster, // the learner was removed from the roster; the book is not made again
 };
 
 struct SaveResult {
@@ -60,5 +64,11 @@ struct SaveResult {
 };
 
 SaveResult apply_book_change(const QString& path, const BookChange& change, const QDateTime& now);
+
+// Answers, for a data folder and a learner, whether the learner is on the
+// folder's roster as it is now. The learners' core installs it
+// (learners::guard_books_by_roster); without one no roster is asked.
+using RosterCheck = bool (*)(const QString& dataDir, const QString& learner);
+void set_roster_check(RosterCheck check);
 
 } // namespace m6::results

@@ -6,6 +6,7 @@
 #include "results/kekkagrid.h"
 #include "results/loadreport.h"
 #include "shell/cp932.h"
+#include "shell/datalock.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/layout.h"
@@ -149,6 +150,8 @@ void Frmkekka::read_kekka() {
                        kTellTeacher);
     } else {
         const results::Book book = book_.load(paths::data(*name), seams().now());
+        if (PASS::kojin)
+            book_.setLearner(PASS::namae);
         // A missing file is an empty book; the next write makes it.
         if (const auto report = results::load_report(
                 book.state, book.damagedCopy,
@@ -219,13 +222,43 @@ bool Frmkekka::save(bool toldAlready) {
                            "成績のファイルに書きこめないので、成績は書きこみませんでした。\r") +
                            kTellTeacher);
         return true;
+    case results::SaveStatus::NotOnRoster:
+        return keep_in_shared_book(toldAlready);
     case results::SaveStatus::CannotWrite:
         break;
     }
+    // What stands in the lock's place is said, with where, for the teacher.
+    const auto inTheWay = lock_place_problem(paths::dataDir());
     tell(this, QStringLiteral("成績を書きこむことができませんでした。\r"
                               "前に書きこんだ成績はそのままです。\r") +
-                   kTellTeacher);
+                   kTellTeacher + (inTheWay ? QStringLiteral("\r") + *inTheWay : QString()));
     return true;
+}
+
+bool Frmkekka::keep_in_shared_book(bool toldAlready) {
+    // The learner was removed (on another computer, say) while this drill
+    // went on: the learner's book is not made again behind the teacher's
+    // back, and the pupil decides where the score goes.
+    const QString learner = PASS::namae;
+    if (seams().message(this,
+                        QStringLiteral("「%1」さんは、学習する人の名簿から消されました。\r"
+                                       "この成績を「みんなの成績」にのこしますか。")
+                            .arg(learner),
+                        kFileTitle, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+        book_.dropPending();
+        show_records();
+        return true;
+    }
+    // From here the pupil learns as everyone; the record keeps the name.
+    PASS::kojin = false;
+    PASS::namae.clear();
+    setWindowTitle(QStringLiteral("みんなの成績だよ。"));
+    const results::SaveStatus moved =
+        book_.moveToShared(paths::data(results::kSharedResults), seams().now());
+    show_records();
+    if (moved == results::SaveStatus::Saved || moved == results::SaveStatus::Full)
+        return true;
+    return save(toldAlready);
 }
 
 bool Frmkekka::write_kekka(bool toldAlready) {

@@ -52,6 +52,9 @@ private:
     // Saves the book (unless it is over the limit) and hides the window.
     // False when the change waits for another program and is to be tried
     // again; the window then stays as it is.
+    // The learner is no longer on the roster: asks whether the drill's
+    // record goes into the shared book instead.
+    bool keep_in_shared_book(bool toldAlready);
     bool write_kekka(bool toldAlready = false);
     bool save(bool toldAlready);
     void cmdok_Click();

@@ -298,6 +298,12 @@ std::optional<QString> personal_file_name(const QString& name) {
     return QStringLiteral("s6") + name + QStringLiteral(".dat");
 }
 
+std::optional<QString> personal_review_file_name(const QString& name) {
+    if (name_problem(name))
+        return std::nullopt;
+    return QStringLiteral("s6") + name + QStringLiteral(".fukusyu");
+}
+
 std::optional<QString> current_file_name(bool kojin, const QString& namae) {
     return kojin ? personal_file_name(namae) : std::optional<QString>(kSharedResults);
 }

@@ -118,6 +118,9 @@ inline constexpr int kMaxNameLength = 20;
 // The bare file names of the books. nullopt when the name is not safe.
 inline const QString kSharedResults = QStringLiteral("s6seiseki.dat");
 std::optional<QString> personal_file_name(const QString& name);
+// The learner's review file beside the book ("s6" + name + ".fukusyu"), by
+// the same rule; the review keeps it and the roster removes it with the book.
+std::optional<QString> personal_review_file_name(const QString& name);
 // The book in use: the learner's own when `kojin` is true, else the shared
 // one. nullopt when the learner's name is not safe.
 std::optional<QString> current_file_name(bool kojin, const QString& namae);

@@ -79,9 +79,7 @@ std::optional<Item> parseLine(const QByteArray& line) {
 std::optional<QString> review_file_name(bool kojin, const QString& namae) {
     if (!kojin)
         return QStringLiteral("s6seiseki") + kFileSuffix;
-    if (results::name_problem(namae))
-        return std::nullopt;
-    return QStringLiteral("s6") + namae + kFileSuffix;
+    return results::personal_review_file_name(namae);
 }
 
 QByteArray format_review(const QList<Item>& items) {

@@ -37,6 +37,9 @@ const Command* find_command(const QString& option) {
 
 ParseResult parse(const QStringList& args) {
     Options o;
+    // The folders named before a command: one that reads several folders
+    // reads these too, wherever they stand.
+    QStringList beforeCommand;
     auto fail = [](const QString& msg) { return ParseResult{std::nullopt, msg}; };
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
@@ -84,6 +87,7 @@ ParseResult parse(const QStringList& args) {
                 return fail(QStringLiteral(
                     "--data-dir にはフォルダが必要です。 / --data-dir needs a folder."));
             o.dataDir = v;
+            beforeCommand << v;
         } else if (qtValueOptions.contains(a)) {
             if (!value(v))
                 return fail(QStringLiteral("%1 needs a value.").arg(a));
@@ -95,6 +99,12 @@ ParseResult parse(const QStringList& args) {
         } else {
             return fail(QStringLiteral("知らないオプションです: %1 / unknown option: %1").arg(a));
         }
+    }
+    if (o.command != nullptr && o.command->takesDataDirs) {
+        QStringList folders;
+        for (const QString& dir : beforeCommand)
+            folders << QStringLiteral("--data-dir") << dir;
+        o.commandArgs = folders + o.commandArgs;
     }
     return ParseResult{o, QString()};
 }

@@ -24,9 +24,9 @@ struct Command {
     // Fonts and painting need a GUI application; it runs on the offscreen
     // platform, so the command still needs no display.
     bool needsGui = false;
-    // When set, every "--data-dir DIR" after the command's option is the
-    // command's own (a command that reads several folders) and stays in its
-    // arguments.
+    // When set, every "--data-dir DIR" is the command's own (a command that
+    // reads several folders) and is in its arguments, those before the
+    // command's option first.
     bool takesDataDirs = false;
 };
 void add_command(Command command);

@@ -3,8 +3,11 @@
 #include "shell/wholefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace m6 {
 
@@ -16,15 +19,45 @@ int timeoutMs = 3000;
 // asked whether it still runs (another computer on a shared folder). A
 // save holds the lock for a moment only.
 constexpr int kStaleLockMs = 10000;
+
+QString lockPath(const QString& dir) {
+    return QDir(dir).filePath(QString::fromLatin1(kDataLockName));
+}
+
+// What is at `path` when it is there and not a plain file, in the teacher's
+// words (Japanese, English); empty otherwise.
+std::pair<QString, QString> notAPlainFile(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return {QStringLiteral("フォルダ"), QStringLiteral("a folder")};
+    if (S_ISLNK(st.st_mode))
+        return {QStringLiteral("リンク"), QStringLiteral("a symbolic link")};
+    if (S_ISFIFO(st.st_mode))
+        return {QStringLiteral("パイプ（FIFO）"), QStringLiteral("a pipe (FIFO)")};
+    if (S_ISSOCK(st.st_mode))
+        return {QStringLiteral("ソケット"), QStringLiteral("a socket")};
+    return {QStringLiteral("デバイス"), QStringLiteral("a device")};
+}
 } // namespace
 
 DataLock::DataLock(const QString& dir) : DataLock(dir, timeoutMs) {}
 
 DataLock::DataLock(const QString& dir, int waitMs)
-    : lock_(std::make_unique<QLockFile>(QDir(dir).filePath(QString::fromLatin1(kDataLockName)))) {
+    : lock_(std::make_unique<QLockFile>(lockPath(dir))) {
+    // The lock file is opened and read to see whether its holder still
+    // runs: a pipe would hold the program there for good, and a folder or a
+    // link would read as a holder that never lets go.
+    if (!notAPlainFile(lockPath(dir)).first.isEmpty()) {
+        state_ = State::InTheWay;
+        return;
+    }
     lock_->setStaleLockTime(kStaleLockMs);
     if (lock_->tryLock(waitMs))
         state_ = State::Held;
+    else if (!notAPlainFile(lockPath(dir)).first.isEmpty())
+        state_ = State::InTheWay; // put there while this program waited
     else
         state_ = lock_->error() == QLockFile::LockFailedError ? State::Busy : State::Failed;
 }
@@ -42,19 +75,46 @@ void set_data_lock_timeout(int ms) {
     timeoutMs = ms;
 }
 
+std::optional<QString> lock_place_problem(const QString& dir) {
+    const QString path = lockPath(dir);
+    const auto [ja, en] = notAPlainFile(path);
+    if (ja.isEmpty())
+        return std::nullopt;
+    const QString shown = QDir::toNativeSeparators(path);
+    return QStringLiteral("成績のフォルダの「%1」は%2です。このプログラムのロックのファイルの"
+                          "場所なので、成績も学習者も書きこめません。%2を消すか、名前を"
+                          "変えてください。\r%3\r"
+                          "(%3 is %4 where the program keeps its lock file; nothing can be "
+                          "stored until it is removed or renamed.)")
+        .arg(QString::fromLatin1(kDataLockName), ja, shown, en);
+}
+
 bool is_stale_temp_name(const QString& fileName) {
     static const QRegularExpression pattern(
-        QStringLiteral("^s6.*\\.(dat|fukusyu)(\\.damaged-[0-9-]+)?\\.[A-Za-z0-9]{6}$"));
+        QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(kTempPrefix)) +
+        QStringLiteral(".+\\.[A-Za-z0-9]{6}$"));
     return pattern.match(fileName).hasMatch();
 }
 
-int remove_stale_temp_files(const QString& dir) {
+int remove_stale_temp_files(const QString& dir, const QDateTime& now) {
     int removed = 0;
     const QStringList names =
-        QDir(dir).entryList({QStringLiteral("s6*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        if (is_stale_temp_name(name) && remove_data_file(QDir(dir).filePath(name)))
+        QDir(dir).entryList({QString::fromLatin1(kTempPrefix) + QLatin1Char('*')},
+                            QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 before = now.toSecsSinceEpoch() - kStaleTempSecs;
+    for (const QString& name : names) {
+        if (!is_stale_temp_name(name))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        struct stat st {};
+        // Its own time, not a link's target's; remove_data_file leaves a
+        // link or anything but a plain file alone.
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 ||
+            static_cast<qint64>(st.st_mtime) > before)
+            continue;
+        if (remove_data_file(path))
             ++removed;
+    }
     return removed;
 }
 

@@ -4,9 +4,11 @@
 // computers); every read-change-write of a data file holds this lock, so a
 // change is made to the file as it is now, never to a copy read earlier.
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -21,6 +23,10 @@ public:
         Held,   // this program holds the lock
         Busy,   // another program held it for longer than the wait
         Failed, // the lock file cannot be made (the folder cannot be written)
+        // Something that is not a lock file (a folder, a link, a pipe) has
+        // the lock file's name: no program can ever take the lock, so nobody
+        // is to wait for it; lock_place_problem() tells the teacher.
+        InTheWay,
     };
     // Waits at most data_lock_timeout() milliseconds for the lock of `dir`.
     explicit DataLock(const QString& dir);
@@ -43,13 +49,22 @@ private:
 int data_lock_timeout();
 void set_data_lock_timeout(int ms);
 
-// Whether `fileName` is a temporary file of a data-file write ("s6....dat." or
-// "s6....fukusyu." followed by six letters or digits, or the same after a
-// damaged copy's name).
+// What stands where the lock file of `dir` belongs when it is not a lock
+// file, said for the teacher with the place (Japanese, then English); nullopt
+// when the place is free or holds a plain file.
+std::optional<QString> lock_place_problem(const QString& dir);
+
+// Whether `fileName` has the form of a whole-file write's temporary file
+// (kTempPrefix, a name, a dot and six letters or digits). No other name is
+// ever taken for one: a teacher's "s6seiseki.dat.backup" is not.
 bool is_stale_temp_name(const QString& fileName);
+// A temporary file younger than this may belong to a save under way on
+// another computer whose lock was taken over; it is left for a later start.
+inline constexpr qint64 kStaleTempSecs = 10 * 60;
 // Removes the temporary files a write cut off by a kill or a power cut left
-// in `dir`. Only while holding the folder's lock, since a temporary file of
-// a write under way is not stale. Returns how many were removed.
-int remove_stale_temp_files(const QString& dir);
+// in `dir`: plain files of that form, last written at least kStaleTempSecs
+// before `now`. Only while holding the folder's lock, since a temporary file
+// of a write under way is not stale. Returns how many were removed.
+int remove_stale_temp_files(const QString& dir, const QDateTime& now);
 
 } // namespace m6

@@ -2,21 +2,9 @@
 
 #include "shell/navigator.h"
 #include "shell/screens.h"
-
-#include <QSettings>
-
-#include <memory>
+#include "shell/settingsfile.h"
 
 namespace PASS {
-
-namespace {
-std::unique_ptr<QSettings> settingsStore() {
-    // Application "morinoapri", section "password", key "seiseki_siyou".
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("morinoapri"), QStringLiteral("morinoapri"));
-}
-const QString settingKey = QStringLiteral("password/seiseki_siyou");
-} // namespace
 
 void start_main() {
     read_settei();
@@ -24,17 +12,15 @@ void start_main() {
 }
 
 void read_settei() {
-    const QString text = settingsStore()->value(settingKey, QStringLiteral("False")).toString();
+    const QString text = m6::settings::read_seiseki_siyou().value_or(QStringLiteral("False"));
     // Only the two texts this program writes count; a hand-edited or damaged
     // value means the book is off rather than on by accident.
     seiseki_siyou = text.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
 bool save_settei() {
-    auto s = settingsStore();
-    s->setValue(settingKey, seiseki_siyou ? QStringLiteral("True") : QStringLiteral("False"));
-    s->sync();
-    return s->status() == QSettings::NoError;
+    return m6::settings::write_seiseki_siyou(seiseki_siyou ? QStringLiteral("True")
+                                                           : QStringLiteral("False"));
 }
 
 QString read_setting(const QString& key) {

@@ -1,5 +1,6 @@
 #include "shell/paths.h"
 
+#include "shell/coreseams.h"
 #include "shell/datalock.h"
 #include "shell/wholefile.h"
 
@@ -82,7 +83,10 @@ bool init(const QString& dataDirOption) {
         // program's save, and the files go at the next start.
         const DataLock lock(dataDir_, 0);
         if (lock.held())
-            remove_stale_temp_files(dataDir_);
+            remove_stale_temp_files(dataDir_, core_seams().now());
+        // Nothing can be stored while something else has the lock's name.
+        else if (lock.state() == DataLock::State::InTheWay)
+            dataWritable_ = false;
     }
     return dataWritable_;
 }
@@ -91,10 +95,19 @@ QString where_text(const QString& dataDirOption) {
     const QString resources = findResourceDir();
     const QString data = locate_data_dir(dataDirOption);
     auto state = [](const QString& dir) {
-        if (!QFileInfo(dir).isDir())
+        const QFileInfo fi(dir);
+        if (fi.isSymLink() && !fi.exists())
+            return QStringLiteral("  (どこにもつながらないリンクです / a link to nothing)");
+        if (fi.exists() && !fi.isDir())
+            return fi.isFile() ? QStringLiteral("  (フォルダではなく、ふつうのファイルです / a "
+                                                "plain file, not a folder)")
+                               : QStringLiteral("  (フォルダではありません / not a folder)");
+        if (!fi.isDir())
             return QStringLiteral("  (まだありません / does not exist yet)");
         if (!isWritableDir(dir))
             return QStringLiteral("  (書きこめません / not writable)");
+        if (const auto problem = lock_place_problem(dir))
+            return QStringLiteral("\n  ") + QString(*problem).replace(u'\r', u'\n');
         return QString();
     };
     return QStringLiteral("resources: ") + QDir::toNativeSeparators(resources) +

@@ -1,5 +1,6 @@
 #include "shell/paths.h"
 
+#include "shell/datalock.h"
 #include "shell/seams.h"
 
 #include <QDir>
@@ -11,6 +12,14 @@ namespace m6::paths {
 bool report_unwritable_data_dir() {
     if (dataDirWritable())
         return false;
+    // Something in the lock's place is the teacher's to move, and says where.
+    if (const auto problem = lock_place_problem(dataDir())) {
+        seams().message(nullptr,
+                        QStringLiteral("練習はできますが、成績はのこりません。\r") + *problem +
+                            QStringLiteral("\r先生に知らせてください。"),
+                        QStringLiteral("ミズモ　６年"), MsgButtons::Ok, MsgIcon::Warning);
+        return true;
+    }
     seams().message(nullptr,
                     QStringLiteral("成績を書きこむフォルダに書きこめません。\r"
                                    "練習はできますが、成績はのこりません。\r"

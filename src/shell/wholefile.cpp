@@ -1,6 +1,8 @@
 #include "shell/wholefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 namespace m6 {
+
+const char* const kTempPrefix = ".mizumo6-tmp-";
 
 namespace {
 WholeFileHook hook_ = nullptr;
@@ -73,7 +77,9 @@ qint64 read_some(int fd, char* buf, qint64 n) {
 // A temporary file beside `path`, with the usual rights of a new file rather
 // than mkstemp's owner-only ones. -1 when it cannot be made.
 int make_temp(const QString& path, QByteArray* name) {
-    *name = QFile::encodeName(path) + ".XXXXXX";
+    const QFileInfo target(path);
+    *name = QFile::encodeName(target.dir().filePath(QString::fromLatin1(kTempPrefix) +
+                                                    target.fileName() + QStringLiteral(".XXXXXX")));
     const int fd = ::mkstemp(name->data());
     if (fd < 0)
         return -1;

@@ -18,7 +18,13 @@ enum class WholeFileError {
     Exists,      // create_whole_file, copy_whole_file: something has that name already
 };
 
-// Writes `bytes` into a temporary file beside `path` ("<name>.XXXXXX"), syncs
+// What the name of every temporary file of a write begins with: a form no
+// person gives a file (hidden, the program's own name), so that the clean-up
+// of writes cut off by a kill can tell them from a teacher's own copies.
+extern const char* const kTempPrefix; // ".mizumo6-tmp-"
+
+// Writes `bytes` into a temporary file beside `path`
+// (kTempPrefix + "<name>.XXXXXX"), syncs
 // it and renames it over `path`. On failure the old file is unchanged and the
 // temporary file is gone. A `path` that is a link or not a regular file is
 // never written through.

@@ -1,6 +1,7 @@
 #include "worksheets/command.h"
 
 #include "shell/coreseams.h"
+#include "shell/outputfile.h"
 #include "shell/wholefile.h"
 #include "worksheets/layout.h"
 #include "worksheets/sheet.h"
@@ -103,6 +104,11 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
     // with it; that seed serves here and is printed on the sheets. (The
     // command's own --seed serves callers that run it directly.)
     r.seed = seed ? *seed : core_seams().fixedSeed().value_or(new_seed());
+
+    if (const auto refused = output_refusal(outPath, OutputKind::Pdf)) {
+        err << refused->both() << '\n';
+        return 1;
+    }
 
     const BuildResult built = build(r);
     if (!built.sheets) {

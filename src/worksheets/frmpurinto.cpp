@@ -1,6 +1,7 @@
 #include "worksheets/frmpurinto.h"
 
 #include "shell/modules.h"
+#include "shell/outputfile.h"
 #include "shell/seams.h"
 #include "shell/topics.h"
 #include "shell/wholefile.h"
@@ -172,6 +173,11 @@ void Frmpurinto::cmdpdf_Click() {
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
+    if (const auto refused = output_refusal(path, OutputKind::Pdf)) {
+        lbljoutai_->setText(QStringLiteral("保存しませんでした。"));
+        seams().message(this, refused->japanese, kTitle, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
     if (write_whole_file(path, worksheets::pdf_bytes(*sheets_)) != WholeFileError::None) {
         lbljoutai_->setText(QStringLiteral("保存できませんでした。"));
         seams().message(

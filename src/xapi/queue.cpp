@@ -1,6 +1,7 @@
 #include "xapi/queue.h"
 
 #include "learners/readings.h"
+#include "shell/coreseams.h"
 #include "shell/datalock.h"
 #include "shell/wholefile.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <atomic>
 
@@ -46,17 +46,6 @@ std::optional<QString> usable_queue_dir(const QString& dataDir) {
     if (!QFileInfo(dir).isDir() || QFileInfo(dir).isSymLink())
         return std::nullopt;
     return dir;
-}
-
-// The temporary files of writes a kill cut off. Only under the lock, since
-// the temporary file of a write under way is not stale.
-void remove_stale_temps(const QString& dir) {
-    static const QRegularExpression stale(
-        QStringLiteral("^(.*\\.json|learners\\.tsv)\\.[A-Za-z0-9]{6}$"));
-    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        if (stale.match(name).hasMatch())
-            remove_data_file(QDir(dir).filePath(name));
 }
 
 QHash<QString, QString> read_accounts(const QString& dir) {
@@ -156,7 +145,9 @@ QueueWrite enqueue(const QString& dataDir, const Lrs& lrs, QList<Event>& events,
     const auto dir = usable_queue_dir(dataDir);
     if (!dir)
         return QueueWrite::Failed;
-    remove_stale_temps(*dir);
+    // Temporary files of writes a kill cut off; only under the lock, since
+    // the temporary file of a write under way is not stale.
+    remove_stale_temp_files(*dir, core_seams().now());
     QHash<QString, QString> names; // learner -> account, read once a write
     while (!events.isEmpty()) {
         const Event& e = events.first();

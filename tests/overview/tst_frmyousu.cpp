@@ -237,11 +237,18 @@ private slots:
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF-"));
 
-        // A book's own name is refused, and the book stays as it was.
-        seams->chosenPaths << f.a + QStringLiteral("/s6seiseki.dat");
-        QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdcsv")), Qt::LeftButton);
-        QVERIFY(
-            seams->lastMessage().startsWith(QStringLiteral("成績のファイルには書き出せません。")));
+        // A book's own name is refused, and the book stays as it was; so is
+        // any other name inside a data folder, saying which folder.
+        for (const QString& inside :
+             {f.a + QStringLiteral("/s6seiseki.dat"), f.b + QStringLiteral("/クラス.csv"),
+              f.a + QStringLiteral("/mizumo6.lock")}) {
+            seams->chosenPaths << inside;
+            QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdcsv")), Qt::LeftButton);
+            QVERIFY2(seams->lastMessage().contains(QStringLiteral("成績のフォルダ")) &&
+                         seams->lastMessage().contains(QDir::toNativeSeparators(inside)),
+                     qPrintable(seams->lastMessage()));
+            QVERIFY(!QFileInfo::exists(inside) || inside.endsWith(QStringLiteral(".dat")));
+        }
         // A cancelled dialog writes nothing and says nothing.
         const qsizetype told = seams->messages.size();
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("cmdpdf")), Qt::LeftButton);

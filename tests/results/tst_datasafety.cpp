@@ -3,6 +3,7 @@
 // kill, and the temporary files such kills leave.
 
 #include "learners/roster.h"
+#include "results/bookmodel.h"
 #include "results/bookstore.h"
 #include "results/kekkafile.h"
 #include "shell/datalock.h"
@@ -24,6 +25,7 @@
 
 using namespace m6::results;
 using m6::learners::RosterStatus;
+Q_DECLARE_METATYPE(m6::learners::RosterStatus)
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 12), QTime(10, 0, 5));
@@ -86,6 +88,13 @@ class TstDataSafety : public QObject {
                 out << f;
         return out;
     }
+    // As if the file had been left there long ago.
+    static void age(const QString& file) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-m6::kStaleTempSecs - 60),
+                              QFileDevice::FileModificationTime));
+    }
     void writeRoster(const QStringList& names) {
         m6test::writeBytes(
             roster(), m6test::crlf(QStringList{QStringLiteral(" %1 ").arg(names.size())} + names));
@@ -95,6 +104,7 @@ private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         m6::set_data_lock_timeout(100);
+        m6::learners::guard_books_by_roster();
     }
 
     // Every kind of data file fails as a whole on a full disk: the function
@@ -326,6 +336,32 @@ private slots:
         QCOMPARE(read_kekka_file(shared()).records.size(), 3);
     }
 
+    // A folder or a link where the lock file belongs is no other program's
+    // lock: no save is "busy" for ever, and nothing is written.
+    void lockPlaceTakenIsNotBusy_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a link") << false;
+    }
+    void lockPlaceTakenIsNotBusy() {
+        QFETCH(bool, folder);
+        QTemporaryDir outside;
+        const QString lock = path(QString::fromLatin1(m6::kDataLockName));
+        if (folder)
+            QVERIFY(QDir().mkpath(lock));
+        else
+            QVERIFY(QFile::link(outside.filePath("lock"), lock));
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(2)));
+        const QByteArray before = m6test::readBytes(shared());
+        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+                 SaveStatus::CannotWrite);
+        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
+                 RosterStatus::CannotWrite);
+        QCOMPARE(m6test::readBytes(shared()), before);
+        QVERIFY(!QFileInfo::exists(roster()));
+        QVERIFY(!QFileInfo::exists(outside.filePath("lock")));
+    }
+
     // A damaged book or roster is kept once in a dated copy, and the program
     // goes on with what could be read, so the next records are stored again.
     void damagedFilesWorkAgain_data() {
@@ -401,34 +437,44 @@ private slots:
         QCOMPARE(back.names.last(), QStringLiteral("じろう"));
     }
 
-    void staleTempFilesGoAtStartUp() {
-        const QStringList stale = {"s6seiseki.dat.AbC123", "s6siyou.dat.x1Y2z3",
-                                   "s6はなこ.dat.Q9w8E7",
-                                   "s6seiseki.dat.damaged-20261212-100005.zZ0aA1",
-                                   "s6seiseki.fukusyu.Mn4Op5",
-                                   "s6はなこ.fukusyu.damaged-20261212-100005.Rs6Tu7"};
-        const QStringList kept = {"s6seiseki.dat",
-                                  "s6はなこ.dat",
-                                  "s6seiseki.dat.damaged-20261212-100005",
-                                  "s6seiseki.dat.damaged-20261212-100005-2",
-                                  "notes.txt.AbC123",
-                                  "s6seiseki.dat.AbC12",
-                                  "s6seiseki.fukusyu",
-                                  "s6はなこ.fukusyu.damaged-20261212-100005"};
-        for (const QString& f : stale + kept)
+    // Start-up removes what its own cut-off writes left, and only that: a
+    // teacher's copies keep their files whatever they are called, and a
+    // temporary file younger than a save could take may still be written.
+    void startUpRemovesOnlyItsOwnOldTemporaries() {
+        const QStringList own = {".mizumo6-tmp-s6seiseki.dat.AbC123",
+                                 ".mizumo6-tmp-s6siyou.dat.x1Y2z3",
+                                 ".mizumo6-tmp-s6はなこ.dat.Q9w8E7",
+                                 ".mizumo6-tmp-s6seiseki.dat.damaged-20261212-100005.zZ0aA1",
+                                 ".mizumo6-tmp-s6seiseki.fukusyu.Mn4Op5"};
+        const QStringList teachers = {"s6seiseki.dat.backup",
+                                      "s6siyou.dat.orig01",
+                                      "s6はなこ.dat.copy01",
+                                      "s6seiseki.dat.AbC123",
+                                      "s6siyou.dat.x1Y2z3",
+                                      "s6はなこ.dat.Q9w8E7",
+                                      "s6seiseki.fukusyu.Mn4Op5",
+                                      "s6seiseki.dat.old001",
+                                      "s6siyou.dat.2026ab",
+                                      "s6seiseki.dat.damaged-20261212-100005",
+                                      "s6seiseki.dat.damaged-20261212-100005.zZ0aA1",
+                                      "notes.txt.AbC123"};
+        const QString young = ".mizumo6-tmp-s6seiseki.dat.Young1";
+        for (const QString& f : own + teachers + QStringList{young})
             m6test::writeBytes(path(f), "0\r\n");
+        for (const QString& f : own + teachers)
+            age(path(f));
         // Not while another program holds the lock: its write may be under way.
         {
             QLockFile other(path(QString::fromLatin1(m6::kDataLockName)));
             QVERIFY(other.tryLock(0));
             QVERIFY(m6::paths::init(dir->path()));
-            for (const QString& f : stale)
+            for (const QString& f : own)
                 QVERIFY2(QFileInfo::exists(path(f)), qPrintable(f));
         }
         QVERIFY(m6::paths::init(dir->path()));
-        for (const QString& f : stale)
+        for (const QString& f : own)
             QVERIFY2(!QFileInfo::exists(path(f)), qPrintable(f));
-        for (const QString& f : kept)
+        for (const QString& f : teachers + QStringList{young})
             QVERIFY2(QFileInfo::exists(path(f)), qPrintable(f));
     }
 
@@ -484,12 +530,194 @@ private slots:
         // The program that comes next takes over the dead one's lock...
         QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(99)), kNow).status,
                  SaveStatus::Saved);
-        // ...and its start-up clears what the kills left.
+        // ...and its start-up clears what the kills left, once it is older
+        // than a save could take.
+        const QStringList left = tempFiles();
         if (stage != m6::WholeFileStage::Renamed)
-            QVERIFY(!tempFiles().isEmpty());
+            QVERIFY(!left.isEmpty());
+        QVERIFY(m6::paths::init(dir->path()));
+        QCOMPARE(tempFiles(), left);
+        for (const QString& f : left)
+            age(path(f));
         QVERIFY(m6::paths::init(dir->path()));
         QCOMPARE(tempFiles(), QStringList());
         QCOMPARE(read_kekka_file(shared()).records.size(), stored.size() + 1);
+    }
+
+    // One limit for reading and adding: a full roster takes nobody more and
+    // says so; a roster holding more than the program keeps is never written
+    // back with fewer names than it holds.
+    void rosterLimit_data() {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<bool>("countLine");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<RosterStatus>("status");
+        const int max = m6::learners::kMaxNames;
+        QTest::newRow("the last place") << max - 1 << true << "add" << RosterStatus::Saved;
+        QTest::newRow("full") << max << true << "add" << RosterStatus::Full;
+        QTest::newRow("full, one removed") << max << true << "remove" << RosterStatus::Saved;
+        QTest::newRow("over, added") << max + 5 << true << "add" << RosterStatus::TooMany;
+        QTest::newRow("over, removed") << max + 5 << true << "remove" << RosterStatus::TooMany;
+        QTest::newRow("over, no count line") << max + 3 << false << "add" << RosterStatus::TooMany;
+    }
+    void rosterLimit() {
+        QFETCH(int, inFile);
+        QFETCH(bool, countLine);
+        QFETCH(QString, change);
+        QFETCH(RosterStatus, status);
+        QStringList names;
+        for (int i = 0; i < inFile; ++i)
+            names << QStringLiteral("learner%1").arg(i, 4, 10, QLatin1Char('0'));
+        if (countLine)
+            writeRoster(names);
+        else
+            m6test::writeBytes(roster(), m6test::crlf(names));
+        const QByteArray before = m6test::readBytes(roster());
+        const auto loaded = m6::learners::load_roster(dir->path(), kNow);
+        QCOMPARE(loaded.names.size(), std::min<qsizetype>(inFile, m6::learners::kMaxNames));
+        QCOMPARE(m6::learners::roster_room(loaded.names),
+                 std::max(0, m6::learners::kMaxNames - inFile));
+
+        const auto r = change == "add"
+                           ? m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow)
+                           : m6::learners::remove_learners(dir->path(), {names.at(7)}, kNow);
+        QCOMPARE(r.status, status);
+        const auto back = m6::learners::read_roster_file(roster());
+        if (status != RosterStatus::Saved) {
+            QCOMPARE(m6test::readBytes(roster()), before);
+            QVERIFY(!QFileInfo::exists(path(QStringLiteral("s6じろう.dat"))));
+            return;
+        }
+        QCOMPARE(back.state, FileState::Ok);
+        QStringList expected = names;
+        if (change == "add")
+            expected << QStringLiteral("じろう");
+        else
+            expected.removeAt(7);
+        QCOMPARE(back.names, expected);
+    }
+
+    // A learner removed, alone or with all the others, takes the kept
+    // mistakes along: a new learner of the same name starts afresh.
+    void removalTakesTheReviewFile_data() {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("one learner") << false;
+        QTest::newRow("every learner") << true;
+    }
+    void removalTakesTheReviewFile() {
+        QFETCH(bool, all);
+        writeRoster({QStringLiteral("はなこ"), QStringLiteral("じろう")});
+        const QStringList hanako = {"s6はなこ.dat", "s6はなこ.fukusyu"};
+        const QStringList jiro = {"s6じろう.dat", "s6じろう.fukusyu"};
+        for (const QString& f : hanako + jiro + QStringList{"s6seiseki.fukusyu"})
+            m6test::writeBytes(path(f), "mizumo6-fukusyu 1\r\n");
+        const QStringList removed = all ? QStringList{"はなこ", "じろう"} : QStringList{"はなこ"};
+        const auto r = m6::learners::remove_learners(dir->path(), removed, kNow);
+        QCOMPARE(r.status, RosterStatus::Saved);
+        QCOMPARE(r.notRemoved, QStringList());
+        for (const QString& f : hanako)
+            QVERIFY2(!QFileInfo::exists(path(f)), qPrintable(f));
+        for (const QString& f : jiro)
+            QVERIFY2(QFileInfo::exists(path(f)) != all, qPrintable(f));
+        // Everyone's kept mistakes are nobody's to remove.
+        QVERIFY(QFileInfo::exists(path("s6seiseki.fukusyu")));
+        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("はなこ"), kNow).status,
+                 RosterStatus::Saved);
+        QVERIFY(!QFileInfo::exists(path("s6はなこ.fukusyu")));
+    }
+
+    // A review file that is a link is neither followed nor removed, and its
+    // learner stays, book and all, as with a book that is a link.
+    void reviewFileLinkKeepsTheLearner() {
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("kept"));
+        m6test::writeBytes(target, "mine");
+        writeRoster({QStringLiteral("はなこ")});
+        m6test::writeBytes(path("s6はなこ.dat"), "0\r\n");
+        QVERIFY(QFile::link(target, path("s6はなこ.fukusyu")));
+        const auto r = m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kNow);
+        QCOMPARE(r.notRemoved, QStringList{"はなこ"});
+        QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList{"はなこ"});
+        QCOMPARE(m6test::readBytes(path("s6はなこ.dat")), QByteArray("0\r\n"));
+        QCOMPARE(m6test::readBytes(target), QByteArray("mine"));
+        QVERIFY(QFileInfo(path("s6はなこ.fukusyu")).isSymLink());
+    }
+
+    // A drill's save for a learner another program has removed does not
+    // bring the learner's book back.
+    void saveAfterTheLearnerWasRemovedElsewhere() {
+        const QString hanako = QStringLiteral("はなこ");
+        const QString own = path(QStringLiteral("s6はなこ.dat"));
+        writeRoster({hanako});
+        QCOMPARE(m6::learners::create_personal_file(own), m6::learners::Created::New);
+        // The pupil's book, loaded before the removal, waits for its record.
+        BookModel book;
+        book.load(own, kNow);
+        book.setLearner(hanako);
+        QVERIFY(book.addDrillRecord(m6test::rec(hanako, QStringLiteral("26/12/12"),
+                                                QStringLiteral("11.比を簡単にする。"),
+                                                QStringLiteral("80点"))));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const auto r = m6::learners::remove_learners(dir->path(), {hanako}, kNow);
+            ::_exit(r.status == RosterStatus::Saved ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(!QFileInfo::exists(own));
+
+        QCOMPARE(book.save(kNow), SaveStatus::NotOnRoster);
+        QVERIFY(!QFileInfo::exists(own));
+        QVERIFY(book.hasPending());
+        book.lastTry(kNow);
+        QVERIFY(!QFileInfo::exists(own));
+        // The pupil keeps the score in the shared book instead, under the
+        // pupil's name.
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(2)));
+        QCOMPARE(book.moveToShared(shared(), kNow), SaveStatus::Saved);
+        const auto records = read_kekka_file(shared()).records;
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records.last().at(0), hanako);
+        QCOMPARE(records.last().at(4), QStringLiteral("80点"));
+        QVERIFY(!QFileInfo::exists(own));
+    }
+
+    // Saves and a removal at the same time, in two processes: whichever
+    // comes first, no book is left for a learner who is not on the roster.
+    void savesRacingARemoval() {
+        const QString hanako = QStringLiteral("はなこ");
+        const QString own = path(QStringLiteral("s6はなこ.dat"));
+        m6::set_data_lock_timeout(2000);
+        for (int round = 0; round < 6; ++round) {
+            writeRoster({hanako});
+            QFile::remove(own);
+            QCOMPARE(m6::learners::create_personal_file(own), m6::learners::Created::New);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ::usleep(static_cast<useconds_t>(7000 * round));
+                // Tried again while the saves hold the lock, as a teacher would.
+                while (m6::learners::remove_learners(dir->path(), {hanako}, kNow).status !=
+                       RosterStatus::Saved)
+                    ::usleep(1000);
+                ::_exit(0);
+            }
+            BookChange change = appendOf(drillRecord(round));
+            change.learner = hanako;
+            for (;;) {
+                apply_book_change(own, change, kNow);
+                ::usleep(20 * 1000);
+                int status = 0;
+                if (::waitpid(child, &status, WNOHANG) == child)
+                    break;
+            }
+            // One more, once the removal is surely done.
+            QCOMPARE(apply_book_change(own, change, kNow).status, SaveStatus::NotOnRoster);
+            QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList());
+            QVERIFY2(!QFileInfo::exists(own), qPrintable(QString::number(round)));
+        }
     }
 };
 

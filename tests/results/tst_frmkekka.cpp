@@ -2,6 +2,8 @@
 // box, the 100-record limit, erasing, its menus, and what happens when its
 // file is damaged or cannot be written.
 
+#include "learners/roster.h"
+#include "results/bookstore.h"
 #include "results/frmkekka.h"
 #include "results/kekkagrid.h"
 #include "results/register.h"
@@ -72,6 +74,7 @@ private slots:
         m6::set_data_lock_timeout(50);
     }
     void cleanup() {
+        m6::results::set_roster_check(nullptr);
         m6test::close_all_windows();
         seams.reset();
     }
@@ -194,6 +197,47 @@ private slots:
         QCOMPARE(back.records.at(0),
                  m6test::rec("はなこ", "26/12/12", "11.比を簡単にする。", "0点"));
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
+    }
+
+    // The learner was removed (on another computer) while the drill went
+    // on: the learner's book is not made again, and the pupil may keep the
+    // score in everyone's book under the pupil's name.
+    void learnerRemovedMeanwhile_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("kept in everyone's book") << true;
+        QTest::newRow("kept nowhere") << false;
+    }
+    void learnerRemovedMeanwhile() {
+        QFETCH(bool, yes);
+        m6::learners::guard_books_by_roster();
+        PASS::namae = QStringLiteral("はなこ");
+        PASS::kojin = true;
+        const QString own = file(QStringLiteral("s6はなこ.dat"));
+        m6test::writeBytes(file(QStringLiteral("s6siyou.dat")), m6test::crlf({" 1 ", "じろう"}));
+        m6test::writeBytes(shared(), "0\r\n");
+        finishDrill(8);
+        s().answers.enqueue(yes ? MsgResult::Yes : MsgResult::No);
+        QPointer<QWidget> book = load();
+        QVERIFY(!QFileInfo::exists(own));
+        QCOMPARE(s().messages.size(), 1);
+        QCOMPARE(s().messages.last().buttons, m6::MsgButtons::YesNo);
+        QVERIFY2(s().messages.last().text.contains(QStringLiteral("はなこ")) &&
+                     s().messages.last().text.contains(QStringLiteral("みんなの成績")),
+                 qPrintable(s().messages.last().text));
+        const auto back = m6::results::read_kekka_file(shared());
+        if (yes) {
+            QCOMPARE(back.records, QList<Record>{m6test::rec("はなこ", "26/12/12",
+                                                             "11.比を簡単にする。", "80点")});
+            QCOMPARE(PASS::kojin, false);
+            QCOMPARE(PASS::namae, QString());
+        } else {
+            QCOMPARE(back.records, QList<Record>());
+        }
+        // The book going away tries nothing more.
+        delete book.data();
+        QVERIFY(!QFileInfo::exists(own));
+        QCOMPARE(m6::results::read_kekka_file(shared()).records, back.records);
+        QCOMPARE(s().messages.size(), 1);
     }
 
     void fullBook() {

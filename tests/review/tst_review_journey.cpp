@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "fractions/fractiondrill.h"
 #include "fractions/problemset.h"
+#include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "review/reviewfile.h"
 #include "shell/navigator.h"
@@ -132,6 +133,10 @@ private slots:
         PASS::seiseki_siyou = true;
         PASS::kojin = true;
         PASS::namae = QStringLiteral("はなこ");
+        // On the roster, as the learner chooser leaves a learner: a book is
+        // kept only for a learner who is there.
+        QCOMPARE(m6::learners::add_learner(env.dataDir(), PASS::namae, ts().fixedNow).status,
+                 m6::learners::RosterStatus::Saved);
         m6::Navigator::instance().show(m6::screens::frmhyosi);
         settle();
     }

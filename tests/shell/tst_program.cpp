@@ -1,4 +1,6 @@
 // Runs the built program as a teacher or an installer would.
+#include "support/results_util.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,6 +235,168 @@ private slots:
         QVERIFY(roster.open(QIODevice::ReadOnly));
         QCOMPARE(roster.readAll(), QByteArray(" 0 \r\n"));
         QVERIFY(!QFile::exists(home.path() + "/s6seiseki.dat"));
+    }
+
+    // A data folder of its own for a run, and where the program would keep
+    // one when it is given none.
+    static QProcessEnvironment homeIn(const QTemporaryDir& home) {
+        QProcessEnvironment env = headless();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.path() + "/share");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        return env;
+    }
+    // A data folder with one learner and one record of theirs.
+    static void learnerFolder(const QString& dir, const QString& name, const QString& score) {
+        QVERIFY(QDir().mkpath(dir));
+        m6test::writeBytes(dir + "/s6siyou.dat", m6test::crlf({" 1 ", name}));
+        m6test::writeBytes(dir + "/s6seiseki.dat", "0\r\n");
+        m6test::writeBytes(
+            dir + "/s6" + name + ".dat",
+            m6test::bookBytes({m6test::rec(name, "26/12/01", "11.比を簡単にする。", score)}));
+    }
+
+    // Every --data-dir counts, before the command or after it.
+    void reportReadsEveryFolder_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("one before, one after")
+            << QStringList{"--data-dir", "A", "--report", "--data-dir", "B", "--csv", "OUT"};
+        QTest::newRow("both before")
+            << QStringList{"--data-dir", "A", "--data-dir", "B", "--report", "--csv", "OUT"};
+        QTest::newRow("both after")
+            << QStringList{"--report", "--data-dir", "A", "--csv", "OUT", "--data-dir", "B"};
+    }
+    void reportReadsEveryFolder() {
+        QFETCH(QStringList, args);
+        QTemporaryDir home;
+        learnerFolder(home.path() + "/a", "はなこ", "70点");
+        learnerFolder(home.path() + "/b", "じろう", "90点");
+        const QString out = home.path() + "/out.csv";
+        args.replaceInStrings(QRegularExpression("^A$"), home.path() + "/a");
+        args.replaceInStrings(QRegularExpression("^B$"), home.path() + "/b");
+        args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        const Run r = run(args, homeIn(home));
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QString csv = QString::fromUtf8(m6test::readBytes(out));
+        QVERIFY2(csv.contains("はなこ") && csv.contains("じろう"), qPrintable(csv));
+    }
+
+    // --where says what stands where the data folder should be.
+    void whereSaysWhatTheDataFolderIs_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a plain file") << "file"
+                                      << "a plain file, not a folder";
+        QTest::newRow("a pipe") << "fifo"
+                                << "not a folder";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "a link to nothing";
+        QTest::newRow("nothing") << "none"
+                                 << "does not exist yet";
+    }
+    void whereSaysWhatTheDataFolderIs() {
+        QFETCH(QString, what);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        const QString data = home.path() + "/data";
+        if (what == "file")
+            m6test::writeBytes(data, "0\r\n");
+        else if (what == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(data).constData(), 0600) == 0);
+        else if (what == "dangling")
+            QVERIFY(QFile::link(home.path() + "/gone", data));
+        const Run r = run({"--where", "--data-dir", data}, homeIn(home), QString(), 20000);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains("data: " + data + "  (") && r.out.contains(said),
+                 qPrintable(r.out));
+        if (what != "none")
+            QVERIFY2(!r.out.contains("does not exist yet"), qPrintable(r.out));
+    }
+
+    // No file a teacher names for output is written inside a data folder,
+    // whatever it is called, or over a file that is not an earlier output.
+    void outputsNeverLandOnData_data() {
+        QTest::addColumn<QStringList>("args"); // D: the data folder given, H: the default one
+        QTest::addColumn<QString>("target");
+        const QStringList sheet{"--worksheet", "11", "--count", "2", "--out"};
+        QTest::newRow("worksheet over the shared book")
+            << QStringList{"--data-dir", "D"} + sheet + QStringList{"D/s6seiseki.dat"}
+            << "D/s6seiseki.dat";
+        QTest::newRow("worksheet over the roster")
+            << sheet + QStringList{"D/s6siyou.dat", "--data-dir", "D"} << "D/s6siyou.dat";
+        QTest::newRow("worksheet over a learner's book, default folder")
+            << sheet + QStringList{"H/s6はなこ.dat"} << "H/s6はなこ.dat";
+        QTest::newRow("worksheet under a new name in the data folder")
+            << sheet + QStringList{"H/sheet.pdf"} << "H/sheet.pdf";
+        QTest::newRow("worksheet over a problem set elsewhere")
+            << sheet + QStringList{"P/mon13"} << "P/mon13";
+        QTest::newRow("report CSV over a damaged book's copy")
+            << QStringList{"--report", "--data-dir", "D", "--csv",
+                           "D/s6seiseki.dat.damaged-20261212-100005"}
+            << "D/s6seiseki.dat.damaged-20261212-100005";
+        QTest::newRow("report PDF over the lock")
+            << QStringList{"--data-dir", "D", "--report", "--pdf", "D/mizumo6.lock"}
+            << "D/mizumo6.lock";
+        QTest::newRow("report CSV over a problem set elsewhere")
+            << QStringList{"--report", "--data-dir", "D", "--csv", "P/mon13"} << "P/mon13";
+    }
+    void outputsNeverLandOnData() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, target);
+        QTemporaryDir home;
+        const QString d = home.path() + "/d";
+        const QString h = home.path() + "/share/morinoapri/mizumo6";
+        const QString p = home.path() + "/p";
+        for (const QString& dir : {d, h})
+            learnerFolder(dir, "はなこ", "70点");
+        QVERIFY(QDir().mkpath(p));
+        const QString problems =
+            QFileInfo(QStringLiteral(M6_PROGRAM)).absolutePath() + "/data/problems/mon13";
+        QVERIFY(QFile::copy(problems, p + "/mon13"));
+        m6test::writeBytes(d + "/s6seiseki.dat.damaged-20261212-100005", "3\r\n\"x\"\r\n");
+        m6test::writeBytes(d + "/mizumo6.lock", "4242\nmizumo6\nelsewhere\n");
+        auto place = [&](QString a) {
+            return a.replace(QRegularExpression("^D(?=/|$)"), d)
+                .replace(QRegularExpression("^H(?=/|$)"), h)
+                .replace(QRegularExpression("^P(?=/|$)"), p);
+        };
+        for (QString& a : args)
+            a = place(a);
+        target = place(target);
+        const bool existed = QFileInfo::exists(target);
+        const QByteArray before = m6test::readBytes(target);
+        const Run r = run(args, homeIn(home));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(QFileInfo::exists(target), existed);
+        QCOMPARE(m6test::readBytes(target), before);
+        QVERIFY2(r.err.contains(QDir::toNativeSeparators(target)), qPrintable(r.err));
+        QVERIFY2(r.err.contains(" / "), qPrintable(r.err)); // Japanese, then English
+        // Nothing was left behind in the folder either.
+        for (const QString& f :
+             QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!f.startsWith(".mizumo6-tmp-"), qPrintable(f));
+    }
+
+    // Neither a pipe in the lock's place nor one at the settings file holds
+    // the start: the program comes up and can be ended.
+    void pipesInTheWayDoNotHoldTheStart_data() {
+        QTest::addColumn<QString>("pipe");
+        QTest::newRow("the data folder's lock") << "data/mizumo6.lock";
+        QTest::newRow("the settings file") << "config/morinoapri/morinoapri.ini";
+    }
+    void pipesInTheWayDoNotHoldTheStart() {
+        QFETCH(QString, pipe);
+        QTemporaryDir home;
+        const QString path = home.path() + "/" + pipe;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QProcessEnvironment env = homeIn(home);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        const Run r = run({"--data-dir", home.path() + "/data"}, env, QString(), 30000);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(home.path() + "/data/s6siyou.dat")); // it did start
     }
 };
 

@@ -29,6 +29,9 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 class TstShellCore : public QObject {
@@ -57,6 +60,7 @@ private slots:
         PASS::save_settei();
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, false);
+        raw.sync(); // the file was written by the program, not through this object
         QCOMPARE(raw.value("password/seiseki_siyou").toString(), QStringLiteral("False"));
     }
 
@@ -79,6 +83,58 @@ private slots:
         }
         PASS::read_settei();
         QCOMPARE(PASS::seiseki_siyou, value);
+    }
+
+    // The switch is stored with the data files' rules: a link at the
+    // settings file is never written through nor made to point at a new
+    // file, and a pipe there holds neither the start nor a change.
+    void settingNeverThroughALinkOrAPipe_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("link to a file elsewhere") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("pipe") << "fifo";
+    }
+    void settingNeverThroughALinkOrAPipe() {
+        QFETCH(QString, what);
+        const QString file = env.settingsDir() + "/morinoapri/morinoapri.ini";
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QTemporaryDir outside;
+        const QString target = outside.filePath("elsewhere.ini");
+        const QByteArray kept("[password]\nseiseki_siyou=False\n");
+        if (what == "link") {
+            QFile t(target);
+            QVERIFY(t.open(QIODevice::WriteOnly) && t.write(kept) == kept.size());
+        }
+        if (what == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(target, file));
+        // In a second process, so a wait on the pipe fails the test.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            PASS::seiseki_siyou = true;
+            PASS::read_settei();
+            const bool read = PASS::seiseki_siyou;
+            PASS::seiseki_siyou = true;
+            ::_exit(read ? 3 : PASS::save_settei() ? 4 : 0);
+        }
+        int status = -1;
+        for (int waited = 0; waited < 10000 && ::waitpid(child, &status, WNOHANG) != child;
+             waited += 20)
+            QTest::qWait(20);
+        if (!WIFEXITED(status)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QFAIL("the settings file held the program");
+        }
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QFile t(target);
+        if (what == "link") {
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QCOMPARE(t.readAll(), kept);
+        } else {
+            QVERIFY(!t.exists());
+        }
     }
 
     void initialDataFiles() {
@@ -338,10 +394,19 @@ private slots:
         QTest::newRow("the command's own options")
             << QStringList{"--demo", "--count", "2", "--demo"}
             << QStringList{"--count", "2", "--demo"} << "" << qint64(-1);
+        // Every folder counts, wherever it stands, those before the command first.
         QTest::newRow("folders of a command that reads several")
             << QStringList{"--data-dir", "G", "--folders",  "--data-dir", "A",
                            "--seed",     "2", "--data-dir", "B"}
-            << QStringList{"--data-dir", "A", "--data-dir", "B"} << "G" << qint64(2);
+            << QStringList{"--data-dir", "G", "--data-dir", "A", "--data-dir", "B"} << "G"
+            << qint64(2);
+        QTest::newRow("folders before a command that reads several")
+            << QStringList{"--data-dir", "G", "--data-dir", "H", "--folders", "--data-dir", "A"}
+            << QStringList{"--data-dir", "G", "--data-dir", "H", "--data-dir", "A"} << "H"
+            << qint64(-1);
+        QTest::newRow("a folder before a command that reads one")
+            << QStringList{"--data-dir", "G", "--demo", "x"} << QStringList{"x"} << "G"
+            << qint64(-1);
     }
     void cliCommandArguments() {
         QFETCH(QStringList, args);

@@ -90,6 +90,48 @@ private slots:
         QVERIFY(control<QLabel>(w, "lbljoutai")->text().contains(QStringLiteral("保存しました")));
     }
 
+    // "PDFに保存" never writes into the data folder, whatever the name, nor
+    // over a problem set: the teacher is told why and nothing changes.
+    void pdfNeverLandsOnData_data() {
+        QTest::addColumn<QString>("where"); // "data" or "outside"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: not there
+        QTest::newRow("the shared book") << "data"
+                                         << "s6seiseki.dat" << QByteArray("0\r\n");
+        QTest::newRow("the roster") << "data"
+                                    << "s6siyou.dat" << QByteArray(" 0 \r\n");
+        QTest::newRow("a new name in the data folder") << "data"
+                                                       << "purinto.pdf" << QByteArray();
+        QTest::newRow("a problem set elsewhere")
+            << "outside"
+            << "mon13" << QByteArray(" 0  5  2  0  0  3  1  5  1  0  0\r\n");
+    }
+    void pdfNeverLandsOnData() {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = QDir(where == "data" ? env.dataDir() : dir.path()).filePath(name);
+        QFile::remove(path);
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        }
+        (*seams)->chosenPaths.enqueue(path);
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        QTest::mouseClick(control<QPushButton>(w, "cmdpdf"), Qt::LeftButton);
+        QVERIFY2((*seams)->lastMessage().contains(QDir::toNativeSeparators(path)),
+                 qPrintable((*seams)->lastMessage()));
+        QVERIFY(!control<QLabel>(w, "lbljoutai")->text().contains(QStringLiteral("保存しました")));
+        QFile f(path);
+        if (content.isNull()) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
+    }
+
     void printsThePages() {
         int pagesPainted = 0;
         QString docName;
