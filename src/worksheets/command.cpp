@@ -142,11 +142,11 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
                .arg(shown)
                .arg(r.copies)
                .arg(problems)
-               .arg(!r.key          ? QString()
+               .arg(!r.key         ? QString()
                     : r.answerList ? QStringLiteral("、こたえ一覧つき")
                                    : QStringLiteral("、こたえつき"))
                .arg(r.seed)
-               .arg(!r.key          ? QString()
+               .arg(!r.key         ? QString()
                     : r.answerList ? QStringLiteral(", with an answer list")
                                    : QStringLiteral(", with keys"));
     return 0;

@@ -268,9 +268,8 @@ void Frmpurinto::cmdinsatu_Click() {
         lbljoutai_->setText(QString());
         break;
     case worksheets::PrintResult::Failed: {
-        const QString why = r.why.isEmpty()
-                                ? QStringLiteral("プリンターから理由は知らされていません。")
-                                : r.why;
+        const QString why =
+            r.why.isEmpty() ? QStringLiteral("プリンターから理由は知らされていません。") : r.why;
         lbljoutai_->setText(QStringLiteral("いんさつできませんでした。%1").arg(why));
         seams().message(this,
                         QStringLiteral("いんさつできませんでした。\r%1\rプリンターの電源と用紙、"

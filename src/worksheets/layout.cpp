@@ -129,8 +129,7 @@ void lay_text(QPainter& p, double x, double baseline, double width, double point
 // Cap height of the outline face as a share of its size.
 constexpr double kCap = 0.72;
 
-double number_width(double points, int whole, bool withWhole, int num, int den,
-                    bool withFraction) {
+double number_width(double points, int whole, bool withWhole, int num, int den, bool withFraction) {
     double w = 0;
     if (withWhole)
         w += outline_advance(QString::number(whole), points);
@@ -231,9 +230,9 @@ double fraction_terms(QPainter& p, double x, double midY, const Item& it, bool m
         // denominator; three-term problems show every fraction.
         const bool withWhole = t.whole != 0;
         const bool withFraction = !twoTerm || t.den != 0;
-        x = measure ? x + number_width(points, t.whole, withWhole, t.num, t.den, withFraction)
-                    : draw_number(p, x, midY, points, t.whole, withWhole, t.num, t.den,
-                                  withFraction);
+        x = measure
+                ? x + number_width(points, t.whole, withWhole, t.num, t.den, withFraction)
+                : draw_number(p, x, midY, points, t.whole, withWhole, t.num, t.den, withFraction);
     }
     return x;
 }
@@ -359,8 +358,8 @@ void draw_items(QPainter& p, const Worksheets& w, const Sheet& sheet, int first,
         const Cell c{kMargin + (k / g.rows) * (columnWidth + kColumnGap),
                      kBodyTop + (k % g.rows) * rowHeight, columnWidth, rowHeight};
         p.setPen(kInk);
-        const double midY = stacked(w.family) ? c.top + std::min(30.0, c.height / 2)
-                                              : c.top + c.height / 2;
+        const double midY =
+            stacked(w.family) ? c.top + std::min(30.0, c.height / 2) : c.top + c.height / 2;
         p.setFont(face(p, std::min(11.0, linePoints)));
         const double after = draw_mid(p, c.x, midY, problem_label(index + 1));
         const double body = std::max(after + 4, c.x + kBody);
@@ -420,8 +419,8 @@ void draw_list_block(QPainter& p, const Worksheets& w, int sheetIndex, double to
         case Family::Fraction:
         case Family::ThreeTerm: {
             const fractions::StoredAnswer& a = it.answer;
-            draw_number(p, ax, midY, 9.5, a.seisuu, a.seisuu != 0 || a.bunbo == 0, a.bunsi,
-                        a.bunbo, a.bunbo != 0);
+            draw_number(p, ax, midY, 9.5, a.seisuu, a.seisuu != 0 || a.bunbo == 0, a.bunsi, a.bunbo,
+                        a.bunbo != 0);
             break;
         }
         case Family::Ratio:
@@ -430,7 +429,8 @@ void draw_list_block(QPainter& p, const Worksheets& w, int sheetIndex, double to
         case Family::Metric:
             ax = draw_mid(p, ax, midY, metric_answer(it.metric));
             p.setPen(kInk);
-            draw_mid(p, ax + 2, midY, paper_unit(it.metric.kotaeTani));
+            draw_mid(p, ax + advance(p, QStringLiteral(" ")), midY,
+                     paper_unit(it.metric.kotaeTani));
             break;
         }
     }
@@ -452,9 +452,8 @@ QString footer_text(const Worksheets& w, const Page& page) {
         which = QStringLiteral("プリント %1／%2（sheet %1 of %2）").arg(page.sheet + 1).arg(total);
         break;
     case PageKind::Key:
-        which = QStringLiteral("こたえ %1／%2（key to sheet %1 of %2）")
-                    .arg(page.sheet + 1)
-                    .arg(total);
+        which =
+            QStringLiteral("こたえ %1／%2（key to sheet %1 of %2）").arg(page.sheet + 1).arg(total);
         break;
     case PageKind::List:
         which = QStringLiteral("こたえ一覧 %1／%2（answer list %1 of %2）")
@@ -575,8 +574,7 @@ QVector<Page> paginate(const Worksheets& w) {
         // A sheet on two pages is split evenly, the larger half first.
         const int per = (n + count - 1) / count;
         for (int i = 0; i < count; ++i)
-            pages.append(
-                Page{PageKind::Sheet, s, i * per, std::min(per, n - i * per), i, count});
+            pages.append(Page{PageKind::Sheet, s, i * per, std::min(per, n - i * per), i, count});
     }
     if (!w.request.key)
         return pages;
@@ -590,7 +588,8 @@ QVector<Page> paginate(const Worksheets& w) {
     const int total = static_cast<int>(w.sheets.size());
     const int listPages = (total + per - 1) / per;
     for (int i = 0; i < listPages; ++i)
-        pages.append(Page{PageKind::List, i * per, 0, std::min(per, total - i * per), i, listPages});
+        pages.append(
+            Page{PageKind::List, i * per, 0, std::min(per, total - i * per), i, listPages});
     return pages;
 }
 
@@ -645,7 +644,9 @@ QImage page_image(const Worksheets& w, int pageIndex, int width) {
 }
 
 QRectF content_box() {
-    return QRectF(QPointF(kMargin, kTop), QPointF(kRight, kFooterBaseline + 4));
+    // Half the widest line beyond the outermost strokes, and the footer's
+    // descenders.
+    return QRectF(QPointF(kMargin - 1, kTop - 1), QPointF(kRight + 1, kFooterBaseline + 4));
 }
 
 QTransform fit_page(const QSizeF& paper, const QRectF& printable) {

@@ -8,6 +8,7 @@
 #include "shell/topics.h"
 #include "typed/hi.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -103,9 +104,9 @@ int longest_metric_answer(const metric::Generator& g) {
     return longest;
 }
 
-// The problems already on earlier sheets. A sheet takes problems none of
-// them had while there are any; once every problem has been used, a new
-// round starts, so copies differ as much as the topic's problems allow.
+// The generated problems already on earlier sheets. A sheet takes problems
+// none of them had while there are any; once every problem has been used, a
+// new round starts, so copies differ as much as the topic's problems allow.
 class Spread {
 public:
     bool fresh(const QString& key) const { return !used_.contains(key); }
@@ -123,8 +124,7 @@ struct SetDraw {
     bool refused = false;
 };
 
-SetDraw draw_from_set(const Request& r, Family family, QVector<Sheet>& sheets,
-                      AnswerRoom& room) {
+SetDraw draw_from_set(const Request& r, Family family, QVector<Sheet>& sheets, AnswerRoom& room) {
     const int kind = kind_of(r.topic);
     const QString file = fractions::problem_file_for_kind(kind);
     // A set the checker passes has exactly this many problems, and no sheet
@@ -152,40 +152,36 @@ SetDraw draw_from_set(const Request& r, Family family, QVector<Sheet>& sheets,
                                "/ The problem file %1 has faults; no sheet was made.\n%2")
                     .arg(file, fractions::faults_text(report)),
                 false};
-    QVector<int> pool;
+    bool any = false;
     for (int i = 0; i < fractions::kPoolSize; ++i)
-        if (usable(pl, i))
-            pool.append(i);
-    if (pool.isEmpty())
+        any = any || usable(pl, i);
+    if (!any)
         return {QStringLiteral("問題のファイル「%1」に問題がありません。 / The problem file %1 "
                                "holds no problem.")
                     .arg(file),
                 false};
     room = set_room(pl);
-    Spread spread;
+    // How many earlier sheets have each line: a sheet takes the lines used
+    // least, so copies share as few problems as the set allows.
+    QHash<int, int> uses;
     for (Sheet& s : sheets) {
-        // Each sheet is a drill's draw: its own order of the twenty lines.
-        // It takes the lines no earlier sheet had first, in that order.
+        // Each sheet is a drill's draw: its own order of the twenty lines,
+        // of which it takes the least used first, in that order.
         const fractions::Order order = fractions::shuffle_order();
-        QVector<int> fresh, stale;
-        for (const qint16 index : order) {
-            if (!usable(pl, index))
-                continue;
-            (spread.fresh(QString::number(index)) ? fresh : stale).append(index);
-        }
-        QSet<QString> onThisSheet;
-        for (const int index : fresh + stale) {
+        QVector<int> lines;
+        for (const qint16 index : order)
+            if (usable(pl, index))
+                lines.append(index);
+        std::stable_sort(lines.begin(), lines.end(),
+                         [&uses](int a, int b) { return uses.value(a) < uses.value(b); });
+        for (const int index : lines) {
             if (s.items.size() >= r.count)
                 break;
             const fractions::Fields f =
                 fractions::read_fields(pl.lines[static_cast<std::size_t>(index)]);
             s.items.append(family == Family::Fraction ? two_term_item(kind, f, index + 1)
                                                       : three_term_item(f, index + 1));
-            const QString key = QString::number(index);
-            onThisSheet.insert(key);
-            spread.take(key);
-            if (spread.size() >= pool.size())
-                spread.newRound(onThisSheet);
+            ++uses[index];
         }
     }
     return {};
@@ -213,8 +209,7 @@ Item generated_item(Family family, const metric::Generator* g) {
 constexpr int kFreshTries = 64;
 constexpr int kNewTries = 512;
 
-void draw_generated(const Request& r, Family family, QVector<Sheet>& sheets,
-                    AnswerRoom& room) {
+void draw_generated(const Request& r, Family family, QVector<Sheet>& sheets, AnswerRoom& room) {
     const metric::Generator* g =
         family == Family::Metric ? metric::generator_for(r.topic - 1) : nullptr;
     // Each term of a simplest ratio is 1 to 10.
@@ -303,8 +298,8 @@ QString problem_key(const Item& it) {
     QString key;
     for (int i = 0; i < it.terms.size(); ++i) {
         const Term& t = it.terms.at(i);
-        key += QStringLiteral("%1 %2/%3 %4 ").arg(t.whole).arg(t.num).arg(t.den).arg(
-            it.ops.value(i));
+        key +=
+            QStringLiteral("%1 %2/%3 %4 ").arg(t.whole).arg(t.num).arg(t.den).arg(it.ops.value(i));
     }
     return key;
 }

@@ -65,15 +65,16 @@ extern "C" Q_DECL_EXPORT PrintOutcome m6_print_pages(QWidget* parent, const QStr
 
     QPainter p;
     if (!p.begin(&printer))
-        return failed(QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer_name(printer)),
-                      QStringLiteral("The job could not be sent to %1.").arg(printer_name(printer)));
+        return failed(
+            QStringLiteral("プリンター「%1」に送れませんでした。").arg(printer_name(printer)),
+            QStringLiteral("The job could not be sent to %1.").arg(printer_name(printer)));
     const bool drawn = paint(p, surface, [&printer] { return printer.newPage(); });
     const bool ended = p.end();
     if (!drawn || !ended || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
-        return failed(QStringLiteral("プリンター「%1」がいんさつを受け付けませんでした。")
-                          .arg(printer_name(printer)),
-                      QStringLiteral("The printer %1 did not take the job.")
-                          .arg(printer_name(printer)));
+        return failed(
+            QStringLiteral("プリンター「%1」がいんさつを受け付けませんでした。")
+                .arg(printer_name(printer)),
+            QStringLiteral("The printer %1 did not take the job.").arg(printer_name(printer)));
     return PrintOutcome{PrintResult::Printed, QString()};
 }
