@@ -265,7 +265,6 @@ void Frmpurinto::cmdinsatu_Click() {
         lbljoutai_->setText(QStringLiteral("いんさつしました。"));
         break;
     case worksheets::PrintResult::Cancelled:
-        lbljoutai_->setText(QString());
         break;
     case worksheets::PrintResult::Failed: {
         const QString why =

@@ -61,11 +61,7 @@ double draw_mid(QPainter& p, double x, double midY, const QString& s) {
 
 // The largest size up to `points` at which `s` is no wider than `width`.
 double fitting(const QPainter& p, const QString& s, double points, double width) {
-    QPainter& q = const_cast<QPainter&>(p);
-    const QFont old = q.font();
-    q.setFont(face(p, points));
-    const double w = advance(q, s);
-    q.setFont(old);
+    const double w = QFontMetricsF(face(p, points), p.device()).horizontalAdvance(s);
     return w > width ? points * width / w : points;
 }
 
@@ -102,12 +98,11 @@ double outline_advance(const QString& text, double points) {
 double draw_outline(QPainter& p, double x, double baseline, double points, const QString& text) {
     const Outline& o = outline(text);
     const double k = points / kOutlinePixels;
+    const QColor ink = p.pen().color(); // the colour text would have
     p.save();
     p.translate(x, baseline);
     p.scale(k, k);
-    p.setPen(Qt::NoPen);
-    p.setBrush(p.pen().color());
-    p.fillPath(o.path, p.brush());
+    p.fillPath(o.path, ink);
     p.restore();
     return o.advance * k;
 }

@@ -440,6 +440,19 @@ private slots:
         // Each sheet draws its own problems.
         for (int c = 1; c < copies; ++c)
             QVERIFY(drawn.at(c) != drawn.at(0));
+        // Copied in reading order, as a viewer does, each fraction problem
+        // reads in order on one line, and no space is a tab.
+        const QString reading = pdf_pages(path, false).join(QLatin1Char('\n'));
+        QVERIFY(!reading.isEmpty());
+        QVERIFY(!reading.contains(QLatin1Char('\t')));
+        // ("＝" stands in a column of its own down the page, so a viewer may
+        // put it apart from its problem.)
+        if (topic <= 10)
+            for (const QList<QStringList>& sheet : drawn)
+                for (const QStringList& st : sheet) {
+                    const QString problem = printed(topic, st).chopped(2);
+                    QVERIFY2(reading.contains(problem), qPrintable(problem));
+                }
     }
 
     void sameSeedSameSheets() {
@@ -817,6 +830,49 @@ private slots:
         QVERIFY(listPages >= 1 && listPages <= maxPages);
         QCOMPARE(listSheets, sheetPages); // the sheets themselves are the same
         QCOMPARE(listed, expected);
+    }
+
+    // The key writes its answers in the answer ink, the sheet none; a whole
+    // answer has no bar, so only its digits can show it.
+    void keyAnswersInAnswerInk_data() {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("fraction, whole answer") << 1;
+        QTest::newRow("length") << 12;
+    }
+    void keyAnswersInAnswerInk() {
+        QFETCH(int, topic);
+        m6::worksheets::Worksheets w;
+        w.request.topic = topic;
+        w.request.count = 1;
+        w.title = QStringLiteral("t");
+        w.sheets.resize(1);
+        m6::worksheets::Item it;
+        if (topic == 1) {
+            w.family = m6::worksheets::Family::Fraction;
+            w.room = {1, 1, 0};
+            it.family = w.family;
+            it.terms = {m6::worksheets::Term{0, 4, 3}, m6::worksheets::Term{4, 0, 0}};
+            it.ops = {QStringLiteral("×")};
+            it.answer = m6::fractions::StoredAnswer{3, 0, 0};
+        } else {
+            w.family = m6::worksheets::Family::Metric;
+            w.room = {0, 0, 4};
+            it.family = w.family;
+            it.metric = m6::metric::make_problem(m6::metric::length_generator(), 0, 0, 7);
+        }
+        w.sheets[0].items = {it};
+        auto reds = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        QCOMPARE(m6::worksheets::paginate(w).size(), 2);
+        QCOMPARE(reds(m6::worksheets::page_image(w, 0, 600)), 0);
+        QVERIFY(reds(m6::worksheets::page_image(w, 1, 600)) > 15);
     }
 
     // Printing A4 on a printer's paper: as designed where it fits, shrunk
