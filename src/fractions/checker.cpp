@@ -366,6 +366,21 @@ void print_report(const FileReport& rep, QTextStream& out) {
         out << QStringLiteral("  まちがいのある行: %1 / lines with faults: %1\n").arg(bad);
 }
 
+QString faults_text(const FileReport& rep, int maxLines) {
+    QStringList lines;
+    for (const QString& e : rep.errors)
+        lines << QStringLiteral("  NG: ") + e;
+    for (const LineReport& l : rep.lines)
+        for (const QString& e : l.errors)
+            lines << QStringLiteral("  %1 行目 / line %1: %2").arg(l.number).arg(e);
+    if (lines.size() > maxLines) {
+        const qsizetype more = lines.size() - maxLines;
+        lines = lines.mid(0, maxLines);
+        lines << QStringLiteral("  ほかに %1 件 / %1 more").arg(more);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 int run_check_problems(const QStringList& args, QTextStream& out, QTextStream& err) {
     int kind = 0;
     bool anyFile = false;

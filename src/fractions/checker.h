@@ -37,6 +37,10 @@ LineReport check_line(int kind, const QString& line, int number = 1);
 // Checks a whole file; `kind` 0 takes it from the file name.
 FileReport check_file(const QString& path, int kind = 0);
 void print_report(const FileReport& report, QTextStream& out);
+// The faults of a report as the checker prints them, one a line ("  NG: ..."
+// for the file, "  3 行目 / line 3: ..." for a line), at most `maxLines`
+// lines and then how many more there are.
+QString faults_text(const FileReport& report, int maxLines = 8);
 
 // The console command: [--kind N] FILE... ; 0 when every file is right.
 int run_check_problems(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,5 +1,6 @@
 #include "worksheets/command.h"
 
+#include "fractions/problemset.h"
 #include "shell/coreseams.h"
 #include "shell/outputfile.h"
 #include "shell/wholefile.h"
@@ -16,10 +17,12 @@ namespace {
 QString usage() {
     return QStringLiteral(
                "使い方 / usage: mizumo6 --worksheet TOPIC [--count N] [--copies C] [--seed S] "
-               "[--no-key] --out FILE.pdf\n"
+               "[--no-key | --answer-list] --out FILE.pdf\n"
                "  TOPIC: %1 (メニューの番号 / as numbered in the menu)\n"
-               "  N: 1-30 (20), C: 1-200 (1)\n")
-        .arg(printable_topics());
+               "  N: 1-30 (20; 分数は %2 まで / fractions up to %2), C: 1-200 (1)\n"
+               "  --answer-list: こたえを一覧にまとめる / all keys as one compact list\n")
+        .arg(printable_topics())
+        .arg(fractions::kPoolSize);
 }
 
 struct Bounds {
@@ -40,6 +43,8 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
         bool ok = false;
         if (a == QLatin1String("--no-key")) {
             r.key = false;
+        } else if (a == QLatin1String("--answer-list")) {
+            r.answerList = true;
         } else if (a == QLatin1String("--count") || a == QLatin1String("--copies") ||
                    a == QLatin1String("--seed") || a == QLatin1String("--out")) {
             if (i + 1 >= args.size()) {
@@ -96,6 +101,12 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
             << usage();
         return 2;
     }
+    if (!r.key && r.answerList) {
+        err << QStringLiteral("--no-key と --answer-list はいっしょに使えません。 / --no-key and "
+                              "--answer-list cannot go together.\n")
+            << usage();
+        return 2;
+    }
     if (!printable_topic(r.topic)) {
         err << not_printable(r.topic) << '\n';
         return 2;
@@ -113,7 +124,7 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
     const BuildResult built = build(r);
     if (!built.sheets) {
         err << built.error << '\n';
-        return 1;
+        return built.refused ? 2 : 1;
     }
     const QByteArray pdf = pdf_bytes(*built.sheets);
     const QString shown = QDir::toNativeSeparators(outPath);
@@ -137,9 +148,13 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
                .arg(shown)
                .arg(r.copies)
                .arg(problems)
-               .arg(r.key ? QStringLiteral("、こたえつき") : QString())
+               .arg(!r.key         ? QString()
+                    : r.answerList ? QStringLiteral("、こたえ一覧つき")
+                                   : QStringLiteral("、こたえつき"))
                .arg(r.seed)
-               .arg(r.key ? QStringLiteral(", with keys") : QString());
+               .arg(!r.key         ? QString()
+                    : r.answerList ? QStringLiteral(", with an answer list")
+                                   : QStringLiteral(", with keys"));
     return 0;
 }
 

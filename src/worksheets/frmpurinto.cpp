@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTransform>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace m6 {
 
@@ -31,13 +34,16 @@ Frmpurinto::Dialogs& dialogs() {
 constexpr int kPreviewWidth = 300;
 const QString kTitle = QStringLiteral("プリントを作る");
 
-worksheets::PrintResult printThroughModule(QWidget* parent, const QString& docName,
-                                           const worksheets::PagePainter& paint) {
+worksheets::PrintOutcome printThroughModule(QWidget* parent, const QString& docName,
+                                            const worksheets::PagePainter& paint) {
     auto print = reinterpret_cast<M6PrintPages>(resolve_module(
         QStringLiteral("m6print"), "m6_print_pages", QStringLiteral(M6_PRINT_MODULE_BUILD_PATH)));
     if (print != nullptr)
         return print(parent, docName, paint);
-    return worksheets::PrintResult::Failed;
+    return worksheets::PrintOutcome{
+        worksheets::PrintResult::Failed,
+        QStringLiteral("いんさつの部品（m6print）が読みこめません。 / The printing module "
+                       "(m6print) cannot be loaded.")};
 }
 
 } // namespace
@@ -76,11 +82,28 @@ Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
     chkkotae_->setAccessibleName(QStringLiteral("こたえをつける"));
     chkkotae_->setChecked(true);
 
+    chkitiran_ = new QCheckBox(QStringLiteral("こたえ一覧にまとめる"), this);
+    chkitiran_->setObjectName(QStringLiteral("chkitiran"));
+    chkitiran_->setAccessibleName(QStringLiteral("こたえ一覧にまとめる"));
+    chkitiran_->setAccessibleDescription(
+        QStringLiteral("すべてのプリントのこたえを、少ないページにまとめます"));
+
     lblmihon_ = new QLabel(this);
     lblmihon_->setObjectName(QStringLiteral("lblmihon"));
     lblmihon_->setAccessibleName(QStringLiteral("１ページ目の見本"));
     lblmihon_->setFrameShape(QFrame::Box);
     lblmihon_->setAlignment(Qt::AlignCenter);
+
+    cmdmae_ = new QPushButton(QStringLiteral("前のページ"), this);
+    cmdmae_->setObjectName(QStringLiteral("cmdmae"));
+    cmdmae_->setAccessibleName(QStringLiteral("前のページ"));
+    cmdtugi_ = new QPushButton(QStringLiteral("次のページ"), this);
+    cmdtugi_->setObjectName(QStringLiteral("cmdtugi"));
+    cmdtugi_->setAccessibleName(QStringLiteral("次のページ"));
+    lblpeji_ = new QLabel(this);
+    lblpeji_->setObjectName(QStringLiteral("lblpeji"));
+    lblpeji_->setAccessibleName(QStringLiteral("見ているページ"));
+    lblpeji_->setAlignment(Qt::AlignCenter);
 
     lbljoutai_ = new QLabel(this);
     lbljoutai_->setObjectName(QStringLiteral("lbljoutai"));
@@ -103,6 +126,7 @@ Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("１まいの問題の数"), cmbkazu_);
     form->addRow(QStringLiteral("まい数"), spnmaisu_);
     form->addRow(QString(), chkkotae_);
+    form->addRow(QString(), chkitiran_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdpdf_);
     buttons->addWidget(cmdinsatu_);
@@ -113,9 +137,16 @@ Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
     left->addWidget(lbljoutai_);
     left->addStretch();
     left->addLayout(buttons);
+    auto* pager = new QHBoxLayout;
+    pager->addWidget(cmdmae_);
+    pager->addWidget(lblpeji_, 1);
+    pager->addWidget(cmdtugi_);
+    auto* preview = new QVBoxLayout;
+    preview->addWidget(lblmihon_);
+    preview->addLayout(pager);
     auto* all = new QHBoxLayout(this);
     all->addLayout(left, 1);
-    all->addWidget(lblmihon_);
+    all->addLayout(preview);
 
     // One seed for the window's life, so what is saved or printed is what
     // the preview shows; a run started with --seed keeps its seed here too.
@@ -125,6 +156,9 @@ Frmpurinto::Frmpurinto(QWidget* parent) : QDialog(parent) {
     connect(cmbkazu_, &QComboBox::currentIndexChanged, this, &Frmpurinto::remake);
     connect(spnmaisu_, &QSpinBox::valueChanged, this, &Frmpurinto::remake);
     connect(chkkotae_, &QCheckBox::toggled, this, &Frmpurinto::remake);
+    connect(chkitiran_, &QCheckBox::toggled, this, &Frmpurinto::remake);
+    connect(cmdmae_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(cmdtugi_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
     connect(cmdpdf_, &QPushButton::clicked, this, &Frmpurinto::cmdpdf_Click);
     connect(cmdinsatu_, &QPushButton::clicked, this, &Frmpurinto::cmdinsatu_Click);
     connect(cmdtojiru_, &QPushButton::clicked, this, &QDialog::close);
@@ -137,30 +171,57 @@ worksheets::Request Frmpurinto::request() const {
     r.count = cmbkazu_->currentData().toInt();
     r.copies = spnmaisu_->value();
     r.key = chkkotae_->isChecked();
+    r.answerList = r.key && chkitiran_->isChecked();
     r.seed = seed_;
     return r;
 }
 
 void Frmpurinto::remake() {
+    chkitiran_->setEnabled(chkkotae_->isChecked());
     const worksheets::BuildResult built = worksheets::build(request());
     sheets_ = built.sheets;
     const bool ok = sheets_.has_value();
     cmdpdf_->setEnabled(ok);
     cmdinsatu_->setEnabled(ok);
     if (!ok) {
-        lblmihon_->clear();
+        pages_ = 0;
+        showPage(0);
         lbljoutai_->setText(built.error);
-        // Told once per problem, not again on every change of the options.
-        if (shownError_ != built.error) {
+        // A request that cannot be met is told beside the options it is
+        // about; a problem set that cannot be used, once per problem, not
+        // again on every change of the options.
+        if (!built.refused && shownError_ != built.error) {
             shownError_ = built.error;
             seams().message(this, built.error, kTitle, MsgButtons::Ok, MsgIcon::Warning);
         }
         return;
     }
     shownError_.clear();
-    const int pages = worksheets::paginate(*sheets_).size();
-    lbljoutai_->setText(QStringLiteral("%1 ページ（seed %2）").arg(pages).arg(seed_));
-    lblmihon_->setPixmap(QPixmap::fromImage(worksheets::page_image(*sheets_, 0, kPreviewWidth)));
+    pages_ = static_cast<int>(worksheets::paginate(*sheets_).size());
+    lbljoutai_->setText(QStringLiteral("%1 ページ（seed %2）").arg(pages_).arg(seed_));
+    showPage(page_);
+}
+
+void Frmpurinto::showPage(int page) {
+    page_ = std::clamp(page, 0, std::max(0, pages_ - 1));
+    cmdmae_->setEnabled(sheets_ && page_ > 0);
+    cmdtugi_->setEnabled(sheets_ && page_ + 1 < pages_);
+    if (!sheets_) {
+        lblmihon_->clear();
+        lblpeji_->clear();
+        return;
+    }
+    const QVector<worksheets::Page> pages = worksheets::paginate(*sheets_);
+    const worksheets::Page& shown = pages.at(page_);
+    const QString what = shown.kind == worksheets::PageKind::Sheet
+                             ? QStringLiteral("プリント %1").arg(shown.sheet + 1)
+                         : shown.kind == worksheets::PageKind::Key
+                             ? QStringLiteral("こたえ %1").arg(shown.sheet + 1)
+                             : QStringLiteral("こたえ一覧");
+    lblpeji_->setText(QStringLiteral("%1 / %2 ページ（%3）").arg(page_ + 1).arg(pages_).arg(what));
+    lblmihon_->setPixmap(
+        QPixmap::fromImage(worksheets::page_image(*sheets_, page_, kPreviewWidth)));
+    lblmihon_->setAccessibleDescription(lblpeji_->text());
 }
 
 void Frmpurinto::cmdpdf_Click() {
@@ -194,23 +255,34 @@ void Frmpurinto::cmdinsatu_Click() {
     if (!sheets_)
         return;
     const worksheets::Worksheets w = *sheets_;
-    const worksheets::PagePainter paint = [w](QPainter& p, double scale,
+    const worksheets::PagePainter paint = [w](QPainter& p, const worksheets::PrintSurface& surface,
                                               const std::function<bool()>& newPage) {
-        return worksheets::paint_pages(p, w, scale, newPage);
+        // A4 as designed, shrunk only where the printer's paper or margins
+        // would cut it.
+        const QTransform place =
+            worksheets::fit_page(surface.paper, surface.printable) *
+            QTransform::fromScale(surface.unitsPerPoint, surface.unitsPerPoint);
+        return worksheets::paint_pages(p, w, place, newPage);
     };
-    const worksheets::PrintResult r = dialogs().print ? dialogs().print(this, w.title, paint)
-                                                      : printThroughModule(this, w.title, paint);
-    switch (r) {
+    const worksheets::PrintOutcome r = dialogs().print ? dialogs().print(this, w.title, paint)
+                                                       : printThroughModule(this, w.title, paint);
+    switch (r.result) {
     case worksheets::PrintResult::Printed:
         lbljoutai_->setText(QStringLiteral("いんさつしました。"));
         break;
     case worksheets::PrintResult::Cancelled:
         break;
-    case worksheets::PrintResult::Failed:
-        lbljoutai_->setText(QStringLiteral("いんさつできませんでした。"));
-        seams().message(this, QStringLiteral("いんさつできませんでした。"), kTitle, MsgButtons::Ok,
-                        MsgIcon::Warning);
+    case worksheets::PrintResult::Failed: {
+        const QString why =
+            r.why.isEmpty() ? QStringLiteral("プリンターから理由は知らされていません。") : r.why;
+        lbljoutai_->setText(QStringLiteral("いんさつできませんでした。%1").arg(why));
+        seams().message(this,
+                        QStringLiteral("いんさつできませんでした。\r%1\rプリンターの電源と用紙、"
+                                       "えらんだプリンターを確かめてください。")
+                            .arg(why),
+                        kTitle, MsgButtons::Ok, MsgIcon::Warning);
         break;
+    }
     }
 }
 

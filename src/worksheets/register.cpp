@@ -13,7 +13,7 @@ void register_worksheets() {
     Navigator::instance().add(screens::frmpurinto, [] { return new Frmpurinto; });
     cli::Command c{QStringLiteral("--worksheet"),
                    QStringLiteral("--worksheet TOPIC [--count N] [--copies C] [--seed S] "
-                                  "[--no-key] --out FILE.pdf"),
+                                  "[--no-key | --answer-list] --out FILE.pdf"),
                    QStringLiteral("%1 番のプリント (PDF) を作る、こたえつき / write printable "
                                   "worksheets of menu topic %1 with answer keys as a PDF")
                        .arg(worksheets::printable_topics()),

@@ -66,13 +66,25 @@ struct Request {
     int count = kDefaultCount;
     int copies = 1;
     bool key = true;
+    // The keys as one compact list of every sheet's answers instead of a
+    // page a sheet (only with `key`).
+    bool answerList = false;
     quint64 seed = 0;
+};
+
+// The longest answer the topic can ask for, in characters: the room a
+// pupil's hand needs on every sheet of the topic, whatever was drawn.
+struct AnswerRoom {
+    int whole = 0;    // fractions: digits of the whole part (0: never one)
+    int fraction = 0; // fractions: digits of the numerator or denominator
+    int text = 0;     // ratio (each term) and metric answers
 };
 
 struct Worksheets {
     Request request;
     QString title; // the topic as the menu lists it
     Family family = Family::Fraction;
+    AnswerRoom room;
     QVector<Sheet> sheets;
 };
 
@@ -89,12 +101,32 @@ QString not_printable(int topic);
 struct BuildResult {
     std::optional<Worksheets> sheets;
     QString error; // Japanese / English, when sheets is empty
+    // The request itself cannot be met (more problems a sheet than the
+    // topic's set holds), as against a problem set that cannot be used.
+    bool refused = false;
 };
 
 // Draws every sheet from `request.seed`. The random source is fixed to the
 // seed while the sheets are drawn, then put back where it stood.
-// Fails only when a problem set cannot be read or holds no problem.
+// No problem comes twice on one sheet, and the sheets of one request share
+// as few problems as their topic's problems allow. A problem set that the
+// problem-set checker finds fault with is not used: its findings are the
+// error.
 BuildResult build(const Request& request);
+
+// The one line a sheet tells the pupil what to do, from the topic's rules.
+QString instruction(int topic);
+
+// A unit as printed on paper: half-width, area and volume with a raised
+// 2 or 3 ("平方ｍ" m², "立方cm" cm³, "ＫＬ" kL).
+QString paper_unit(const QString& drillUnit);
+
+// A metric answer as the key prints it: the shortest decimal text of the
+// expected answer.
+QString metric_answer(const metric::Problem& problem);
+
+// What tells two problems apart on paper: the same text is the same problem.
+QString problem_key(const Item& item);
 
 // A seed for a new set of sheets, short enough to be typed again.
 quint64 new_seed();

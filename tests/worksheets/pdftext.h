@@ -11,11 +11,15 @@
 
 namespace m6test {
 
-// The pages' text; empty when pdftotext could not read the file.
-inline QStringList pdf_pages(const QString& path) {
+// The pages' text; empty when pdftotext could not read the file. `raw`:
+// in the order the text was drawn; otherwise in reading order, as a viewer
+// copies it.
+inline QStringList pdf_pages(const QString& path, bool raw = true) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")};
+    if (raw)
+        args.prepend(QStringLiteral("-raw"));
+    p.start(QStringLiteral("pdftotext"), args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
@@ -28,16 +32,20 @@ struct PageKind {
     bool key = false;
     int sheet = 0; // 1-based
     int sheets = 0;
+    bool list = false; // a page of こたえ一覧: `sheet` is the page of the list
 };
 
-// From the footer: "sheet c of C" or "key to sheet c of C"; sheet 0 when
-// the page has no footer.
+// From the footer: "sheet c of C", "key to sheet c of C" or "answer list
+// c of C"; sheet 0 when the page has no footer.
 inline PageKind page_kind(const QString& page) {
-    static const QRegularExpression re(QStringLiteral("(key to )?sheet (\\d+) of (\\d+)"));
+    static const QRegularExpression re(
+        QStringLiteral("(key to sheet|sheet|answer list) (\\d+) of (\\d+)"));
     const QRegularExpressionMatch m = re.match(page);
     if (!m.hasMatch())
         return {};
-    return PageKind{!m.captured(1).isEmpty(), m.captured(2).toInt(), m.captured(3).toInt()};
+    const QString what = m.captured(1);
+    return PageKind{what != QLatin1String("sheet"), m.captured(2).toInt(), m.captured(3).toInt(),
+                    what == QLatin1String("answer list")};
 }
 
 // The problems of a run of pages by their printed number （１）, （２）…:

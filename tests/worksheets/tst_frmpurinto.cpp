@@ -135,28 +135,170 @@ private slots:
     void printsThePages() {
         int pagesPainted = 0;
         QString docName;
-        m6::Frmpurinto::setDialogs(
-            {[&](QWidget*, const QString& name, const m6::worksheets::PagePainter& paint) {
-                docName = name;
-                QImage page(300, 425, QImage::Format_RGB32);
-                QPainter p(&page);
-                pagesPainted = 1;
-                paint(p, 300 / m6::worksheets::kPageWidth, [&] {
-                    ++pagesPainted;
-                    return true;
-                });
-                return m6::worksheets::PrintResult::Printed;
-            }});
+        m6::Frmpurinto::setDialogs({[&](QWidget*, const QString& name,
+                                        const m6::worksheets::PagePainter& paint) {
+            docName = name;
+            QImage page(300, 425, QImage::Format_RGB32);
+            QPainter p(&page);
+            pagesPainted = 1;
+            const m6::worksheets::PrintSurface a4{
+                QSizeF(m6::worksheets::kPageWidth, m6::worksheets::kPageHeight),
+                QRectF(12, 12, m6::worksheets::kPageWidth - 24, m6::worksheets::kPageHeight - 24),
+                300 / m6::worksheets::kPageWidth};
+            paint(p, a4, [&] {
+                ++pagesPainted;
+                return true;
+            });
+            return m6::worksheets::PrintOutcome{m6::worksheets::PrintResult::Printed, {}};
+        }});
         m6::Frmpurinto* w = openFromMenu();
         QVERIFY(w != nullptr);
         auto* topic = control<QComboBox>(w, "cmbtopic");
         topic->setCurrentIndex(topic->findData(3));
         control<QSpinBox>(w, "spnmaisu")->setValue(2);
         QTest::mouseClick(control<QPushButton>(w, "cmdinsatu"), Qt::LeftButton);
-        // Twenty fractions are two pages a sheet, and each sheet has its key.
-        QCOMPARE(pagesPainted, 8);
+        // Twenty fractions are one page a sheet, and each sheet has its key.
+        QCOMPARE(pagesPainted, 4);
         QCOMPARE(docName, QStringLiteral("3.分数のかけ算（真分数×真分数）"));
         QCOMPARE(control<QLabel>(w, "lbljoutai")->text(), QStringLiteral("いんさつしました。"));
+    }
+
+    // When the print system refuses the job the window says so, and why,
+    // never that the sheets were printed.
+    void printingFails_data() {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("printer stopped")
+            << int(m6::worksheets::PrintResult::Failed)
+            << QStringLiteral("プリンター「教室」は止まっているか、いんさつを受け付けていません。")
+            << QStringLiteral("「教室」は止まっている");
+        QTest::newRow("nothing said") << int(m6::worksheets::PrintResult::Failed) << QString()
+                                      << QStringLiteral("理由は知らされていません");
+        QTest::newRow("cancelled")
+            << int(m6::worksheets::PrintResult::Cancelled) << QString() << QString();
+    }
+    void printingFails() {
+        QFETCH(int, result);
+        QFETCH(QString, why);
+        QFETCH(QString, says);
+        m6::Frmpurinto::setDialogs(
+            {[&](QWidget*, const QString&, const m6::worksheets::PagePainter&) {
+                return m6::worksheets::PrintOutcome{m6::worksheets::PrintResult(result), why};
+            }});
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        auto* ts = static_cast<m6test::TestSeams*>(&m6::seams());
+        const qsizetype before = ts->messages.size();
+        QTest::mouseClick(control<QPushButton>(w, "cmdinsatu"), Qt::LeftButton);
+        const QString shown = control<QLabel>(w, "lbljoutai")->text();
+        QVERIFY(!shown.contains(QStringLiteral("いんさつしました")));
+        if (says.isEmpty()) {
+            QCOMPARE(ts->messages.size(), before); // a cancel is no fault
+            return;
+        }
+        QVERIFY2(shown.contains(QStringLiteral("いんさつできませんでした")), qPrintable(shown));
+        QVERIFY2(shown.contains(says), qPrintable(shown));
+        QCOMPARE(ts->messages.size(), before + 1);
+        QVERIFY(ts->lastMessage().contains(QStringLiteral("いんさつできませんでした")));
+        QVERIFY(ts->lastMessage().contains(says));
+    }
+
+    // On a printer whose paper is Letter the A4 page is shrunk to what the
+    // printer can reach: no ink falls outside it, and the footer is there.
+    void printsWithinTheLetterPage() {
+        // Larger than the paper, so ink off the paper would show too.
+        QImage canvas(700, 900, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        const QRect reach(18, 18, 576, 756);
+        m6::Frmpurinto::setDialogs(
+            {[&](QWidget*, const QString&, const m6::worksheets::PagePainter& paint) {
+                const m6::worksheets::PrintSurface letter{QSizeF(612, 792), QRectF(reach), 1};
+                QPainter p(&canvas);
+                paint(p, letter, [] { return false; }); // the first page only
+                return m6::worksheets::PrintOutcome{m6::worksheets::PrintResult::Printed, {}};
+            }});
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        QTest::mouseClick(control<QPushButton>(w, "cmdinsatu"), Qt::LeftButton);
+        int lowest = -1;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (qGray(canvas.pixel(x, y)) > 200)
+                    continue;
+                QVERIFY2(reach.contains(x, y),
+                         qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                lowest = y;
+            }
+        // The footer's line of text, the lowest ink, ends just above the
+        // printer's reach.
+        QVERIFY2(lowest > reach.bottom() - 12, qPrintable(QString::number(lowest)));
+    }
+
+    // Every page can be looked at, keys and the answer list included.
+    void previewShowsEveryPage() {
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        auto* topic = control<QComboBox>(w, "cmbtopic");
+        topic->setCurrentIndex(topic->findData(12));
+        control<QSpinBox>(w, "spnmaisu")->setValue(3);
+        auto* next = control<QPushButton>(w, "cmdtugi");
+        auto* back = control<QPushButton>(w, "cmdmae");
+        auto* where = control<QLabel>(w, "lblpeji");
+        QCOMPARE(w->pageCount(), 6); // three sheets, three keys
+        QCOMPARE(w->shownPage(), 0);
+        QVERIFY(!back->isEnabled());
+        QVERIFY(where->text().startsWith(QStringLiteral("1 / 6")));
+        QList<QImage> seen;
+        for (int i = 0; i < 6; ++i) {
+            seen << control<QLabel>(w, "lblmihon")->pixmap().toImage();
+            if (i < 5) {
+                QVERIFY(next->isEnabled());
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(w->shownPage(), 5);
+        QVERIFY(!next->isEnabled());
+        QVERIFY(where->text().contains(QStringLiteral("こたえ 3")));
+        for (int i = 1; i < seen.size(); ++i)
+            QVERIFY2(seen.at(i) != seen.at(i - 1), "two pages look the same");
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(w->shownPage(), 4);
+
+        // The keys as one list: one page after the sheets.
+        auto* list = control<QCheckBox>(w, "chkitiran");
+        QVERIFY(list->isEnabled());
+        list->setChecked(true);
+        QCOMPARE(w->pageCount(), 4);
+        QVERIFY(w->sheets()->request.answerList);
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(w->shownPage(), 3);
+        QVERIFY(where->text().contains(QStringLiteral("こたえ一覧")));
+        // Without keys there is nothing to list.
+        control<QCheckBox>(w, "chkkotae")->setChecked(false);
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(w->pageCount(), 3);
+        QVERIFY(!w->sheets()->request.answerList);
+    }
+
+    // More problems than a fraction set holds: told in the window, nothing
+    // to save or print, and no box to close.
+    void countTheSetCannotGive() {
+        m6::Frmpurinto* w = openFromMenu();
+        QVERIFY(w != nullptr);
+        auto* ts = static_cast<m6test::TestSeams*>(&m6::seams());
+        const qsizetype before = ts->messages.size();
+        auto* topic = control<QComboBox>(w, "cmbtopic");
+        topic->setCurrentIndex(topic->findData(2));
+        auto* kazu = control<QComboBox>(w, "cmbkazu");
+        kazu->setCurrentIndex(kazu->findData(30));
+        QVERIFY(!control<QPushButton>(w, "cmdpdf")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "cmdinsatu")->isEnabled());
+        QVERIFY(control<QLabel>(w, "lbljoutai")->text().contains(QStringLiteral("20 問まで")));
+        QCOMPARE(ts->messages.size(), before);
+        kazu->setCurrentIndex(kazu->findData(20));
+        QVERIFY(control<QPushButton>(w, "cmdpdf")->isEnabled());
     }
 
     void missingProblemSet() {
@@ -190,8 +332,9 @@ private slots:
 
     void everyControlIsNamed() {
         auto* w = new m6::Frmpurinto;
-        for (const char* name : {"cmbtopic", "cmbkazu", "spnmaisu", "chkkotae", "cmdpdf",
-                                 "cmdinsatu", "cmdtojiru", "lblmihon"})
+        for (const char* name :
+             {"cmbtopic", "cmbkazu", "spnmaisu", "chkkotae", "chkitiran", "cmdpdf", "cmdinsatu",
+              "cmdtojiru", "lblmihon", "cmdmae", "cmdtugi", "lblpeji"})
             QVERIFY2(!control(w, name)->accessibleName().isEmpty(), name);
         delete w;
     }

@@ -1,21 +1,26 @@
 // The --worksheet command: the sheets and keys read back from the PDF with
 // pdftotext and checked against answers worked out here, and the refusals.
 
+#include "fractions/checker.h"
 #include "pdftext.h"
 #include "shell/paths.h"
 #include "shell/seams.h"
 #include "support/testenv.h"
 #include "worksheets/command.h"
+#include "worksheets/layout.h"
 #include "worksheets/sheet.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTransform>
 
 #include <numeric>
 
@@ -154,6 +159,55 @@ QList<QStringList> problems_in_file(int topic) {
     return result;
 }
 
+// A problem's tokens as a viewer copies them: a mixed number "1 2/3", a
+// fraction "2/3", a whole number alone, operators between, then "＝".
+QString printed(int topic, const QStringList& t) {
+    QStringList parts;
+    int i = 0;
+    auto term = [&](bool mixed, bool whole) {
+        if (whole) {
+            parts << t.at(i++);
+            return;
+        }
+        QString s;
+        if (mixed)
+            s = t.at(i++) + QLatin1Char(' ');
+        s += t.at(i) + QLatin1Char('/') + t.at(i + 1);
+        i += 2;
+        parts << s;
+    };
+    if (topic >= 9) {
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0)
+                parts << t.at(i++);
+            term(false, false);
+        }
+    } else {
+        const Shape sh = shape_of(topic);
+        term(sh.mixed1, false);
+        parts << t.at(i++);
+        term(sh.mixed2, sh.wholeSecond);
+    }
+    return parts.join(QLatin1Char(' ')) + QStringLiteral(" ＝");
+}
+
+// The answer as it reads on the key: "2 2/3", "3/4", "3".
+QString answer_text(Q v) {
+    const QStringList a = answer_tokens(v);
+    if (a.size() == 1)
+        return a.first();
+    if (a.size() == 2)
+        return a.at(0) + QLatin1Char('/') + a.at(1);
+    return a.at(0) + QLatin1Char(' ') + a.at(1) + QLatin1Char('/') + a.at(2);
+}
+
+QString full_width(int n) {
+    QString d = QString::number(n);
+    for (QChar& c : d)
+        c = QChar(c.unicode() - u'0' + u'０');
+    return d;
+}
+
 // The value of printed problem tokens (operators between terms).
 Q value_of(int topic, const QStringList& t) {
     QList<Q> terms;
@@ -210,12 +264,19 @@ QString shift_decimal(const QString& q, int k) {
 
 // Powers of ten of every unit against the smallest of its kind.
 int unit_power(const QString& shown) {
-    const QString u = shown.normalized(QString::NormalizationForm_KC);
+    const QString& u = shown;
     static const QMap<QString, int> powers = {
-        {"km", 6}, {"m", 3},       {"cm", 1}, {"mm", 0},    {"t", 9},     {"kg", 6},     {"g", 3},
-        {"mg", 0}, {"平方km", 10}, {"ha", 8}, {"a", 6},     {"平方m", 4}, {"平方cm", 0}, {"KL", 6},
-        {"kL", 6}, {"L", 3},       {"mL", 0}, {"立方m", 6}, {"立方cm", 0}};
+        {"km", 6},  {"m", 3},  {"cm", 1},   {"mm", 0}, {"t", 9},  {"kg", 6},
+        {"g", 3},   {"mg", 0}, {"km²", 10}, {"ha", 8}, {"a", 6},  {"m²", 4},
+        {"cm²", 0}, {"kL", 6}, {"L", 3},    {"mL", 0}, {"m³", 6}, {"cm³", 0}};
     return powers.value(u, -100);
+}
+
+// Units as printed: half-width, area and volume with a raised 2 or 3.
+bool paper_unit_ok(const QString& u) {
+    static const QStringList units = {"km", "m", "cm", "mm",  "t",  "kg", "g",  "mg", "km²",
+                                      "ha", "a", "m²", "cm²", "kL", "L",  "mL", "m³", "cm³"};
+    return units.contains(u);
 }
 
 } // namespace
@@ -240,22 +301,24 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("copies");
         QTest::addColumn<int>("expected"); // problems a sheet
-        QTest::newRow("mixed x whole") << 2 << 10 << 2 << 10;
-        QTest::newRow("proper / proper") << 7 << 20 << 2 << 20;
-        QTest::newRow("mixed / mixed, 30 asked of 20") << 8 << 30 << 2 << 20;
-        QTest::newRow("three-term x") << 9 << 20 << 2 << 20;
-        QTest::newRow("three-term with + and -") << 10 << 20 << 3 << 20;
-        QTest::newRow("ratio") << 11 << 30 << 2 << 30;
-        QTest::newRow("length") << 12 << 30 << 2 << 30;
-        QTest::newRow("weight") << 13 << 30 << 1 << 30;
-        QTest::newRow("area") << 14 << 30 << 3 << 30;
-        QTest::newRow("volume") << 15 << 30 << 3 << 30;
+        QTest::addColumn<QString>("says"); // in the instruction line
+        QTest::newRow("mixed x whole") << 2 << 10 << 2 << 10 << "かけ算";
+        QTest::newRow("proper / proper") << 7 << 20 << 2 << 20 << "わり算";
+        QTest::newRow("mixed / mixed, the whole set") << 8 << 20 << 2 << 20 << "わり算";
+        QTest::newRow("three-term x") << 9 << 20 << 2 << 20 << "約分";
+        QTest::newRow("three-term with + and -") << 10 << 20 << 3 << 20 << "× と ÷ を先に";
+        QTest::newRow("ratio") << 11 << 30 << 2 << 30 << "整数の比";
+        QTest::newRow("length") << 12 << 30 << 2 << 30 << "あてはまる数";
+        QTest::newRow("weight") << 13 << 20 << 1 << 20 << "あてはまる数";
+        QTest::newRow("area") << 14 << 30 << 3 << 30 << "あてはまる数";
+        QTest::newRow("volume") << 15 << 30 << 3 << 30 << "あてはまる数";
     }
     void sheetsAndKeys() {
         QFETCH(int, topic);
         QFETCH(int, count);
         QFETCH(int, copies);
         QFETCH(int, expected);
+        QFETCH(QString, says);
         const QString path = out(QStringLiteral("t%1.pdf").arg(topic));
         const Run r = run({QString::number(topic), "--count", QString::number(count), "--copies",
                            QString::number(copies), "--seed", "2026", "--out", path});
@@ -278,8 +341,21 @@ private slots:
         const QList<QStringList> pool =
             topic <= 10 ? problems_in_file(topic) : QList<QStringList>();
         QList<QList<QStringList>> drawn;
+        static const QRegularExpression nameLine(QStringLiteral("組\\s*番\\s*名前＿{4,}"));
         for (int c = 0; c < copies; ++c) {
-            QVERIFY(sheetPages[c].first().contains(QStringLiteral("名前")));
+            // Up to twenty problems a page, at most two pages; the header on
+            // each, and the key on one page.
+            QCOMPARE(sheetPages[c].size(), count <= 20 ? 1 : 2);
+            QCOMPARE(keyPages[c].size(), 1);
+            for (const QString& page : sheetPages[c]) {
+                QVERIFY2(page.contains(nameLine), qPrintable(page));
+                QVERIFY2(page.contains(QStringLiteral("／%1問").arg(full_width(expected))),
+                         qPrintable(page));
+                QVERIFY2(page.contains(says), qPrintable(page));
+                QVERIFY(!page.contains(QLatin1Char('\t')));
+                QVERIFY(!page.contains(QStringLiteral("平方")));
+                QVERIFY(!page.contains(QStringLiteral("立方")));
+            }
             QVERIFY(keyPages[c].first().contains(QStringLiteral("%1 まい目").arg(c + 1)));
             const m6test::Problems sheet = problems_of(sheetPages[c]);
             const m6test::Problems key = problems_of(keyPages[c]);
@@ -303,12 +379,16 @@ private slots:
                     QVERIFY2(pool.contains(st), qPrintable(where));
                     QVERIFY2(!problems.contains(st), qPrintable(where));
                     problems << st;
+                    // Copied out, the problem reads in order, "1 2/3 × 4 ＝".
+                    QCOMPARE(s, printed(topic, st));
                     const qsizetype cut = a.indexOf(QStringLiteral("約分"));
                     const QStringList at = tokens(cut < 0 ? a : a.left(cut));
                     const qsizetype eq = at.indexOf(QStringLiteral("＝"));
                     QVERIFY2(eq > 0 && at.mid(0, eq) == st, qPrintable(where));
                     const Q v = value_of(topic, st);
                     QVERIFY2(at.mid(eq + 1) == answer_tokens(v), qPrintable(where));
+                    const QString keyed = (cut < 0 ? a : a.left(cut)).simplified();
+                    QCOMPARE(keyed, printed(topic, st) + QLatin1Char(' ') + answer_text(v));
                     if (topic <= 8) {
                         // The working after cancelling keeps the value.
                         static const QRegularExpression work(
@@ -320,33 +400,38 @@ private slots:
                         QVERIFY2(w.n == v.n && w.d == v.d, qPrintable(where));
                     }
                 } else if (topic == 11) {
-                    static const QRegularExpression q(
-                        QStringLiteral("^([\\d.]+) : ([\\d.]+) ＝ (.*)$"));
+                    static const QRegularExpression q(QStringLiteral(
+                        "^([\\d.]+) : ([\\d.]+) ＝ （ ?(\\d*) ?） : （ ?(\\d*) ?）$"));
                     const QRegularExpressionMatch ms = q.match(s);
                     const QRegularExpressionMatch ma = q.match(a);
                     QVERIFY2(ms.hasMatch() && ma.hasMatch(), qPrintable(where));
-                    QCOMPARE(ms.captured(3), QStringLiteral("＿＿ : ＿＿"));
+                    QVERIFY(ms.captured(3).isEmpty() && ms.captured(4).isEmpty());
                     QCOMPARE(ma.captured(1), ms.captured(1));
                     QCOMPARE(ma.captured(2), ms.captured(2));
                     const long long x = qRound64(ms.captured(1).toDouble() * 10);
                     const long long y = qRound64(ms.captured(2).toDouble() * 10);
                     const long long g = std::gcd(x, y);
-                    QCOMPARE(ma.captured(3), QStringLiteral("%1 : %2").arg(x / g).arg(y / g));
+                    QCOMPARE(ma.captured(3), QString::number(x / g));
+                    QCOMPARE(ma.captured(4), QString::number(y / g));
+                    QVERIFY2(!problems.contains(QStringList{s}), qPrintable(where));
                     problems << QStringList{s};
                 } else {
                     static const QRegularExpression q(
-                        QStringLiteral("^([\\d.]+) ?(\\S+)は (\\S+) ?(\\S+)$"));
+                        QStringLiteral("^([\\d.]+) (\\S+) ＝ （ ?([\\d.]*) ?） (\\S+)$"));
                     const QRegularExpressionMatch ms = q.match(s);
                     const QRegularExpressionMatch ma = q.match(a);
                     QVERIFY2(ms.hasMatch() && ma.hasMatch(), qPrintable(where));
-                    QCOMPARE(ms.captured(3), QStringLiteral("＿＿＿＿"));
+                    QVERIFY(ms.captured(3).isEmpty());
                     QCOMPARE(ma.captured(1), ms.captured(1));
                     QCOMPARE(ma.captured(2), ms.captured(2));
                     QCOMPARE(ma.captured(4), ms.captured(4));
+                    QVERIFY2(paper_unit_ok(ms.captured(2)) && paper_unit_ok(ms.captured(4)),
+                             qPrintable(where));
                     const int from = unit_power(ms.captured(2));
                     const int to = unit_power(ms.captured(4));
                     QVERIFY2(from >= 0 && to >= 0, qPrintable(where));
                     QCOMPARE(ma.captured(3), shift_decimal(ms.captured(1), from - to));
+                    QVERIFY2(!problems.contains(QStringList{s}), qPrintable(where));
                     problems << QStringList{s};
                 }
             }
@@ -355,6 +440,19 @@ private slots:
         // Each sheet draws its own problems.
         for (int c = 1; c < copies; ++c)
             QVERIFY(drawn.at(c) != drawn.at(0));
+        // Copied in reading order, as a viewer does, each fraction problem
+        // reads in order on one line, and no space is a tab.
+        const QString reading = pdf_pages(path, false).join(QLatin1Char('\n'));
+        QVERIFY(!reading.isEmpty());
+        QVERIFY(!reading.contains(QLatin1Char('\t')));
+        // ("＝" stands in a column of its own down the page, so a viewer may
+        // put it apart from its problem.)
+        if (topic <= 10)
+            for (const QList<QStringList>& sheet : drawn)
+                for (const QStringList& st : sheet) {
+                    const QString problem = printed(topic, st).chopped(2);
+                    QVERIFY2(reading.contains(problem), qPrintable(problem));
+                }
     }
 
     void sameSeedSameSheets() {
@@ -436,6 +534,15 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"12", "--colour", "--out", "X"} << "--colour";
         QTest::newRow("two topics") << QStringList{"12", "13", "--out", "X"} << "13";
+        // A fraction set holds twenty problems: no sheet of more is made.
+        QTest::newRow("fractions, 21")
+            << QStringList{"1", "--count", "21", "--out", "X"} << "20 問まで";
+        QTest::newRow("fractions, 25")
+            << QStringList{"4", "--count", "25", "--out", "X"} << "at most 20";
+        QTest::newRow("three terms, 30")
+            << QStringList{"10", "--count", "30", "--out", "X"} << "30 問は作れません";
+        QTest::newRow("no key yet a list")
+            << QStringList{"12", "--no-key", "--answer-list", "--out", "X"} << "--answer-list";
     }
     void badUsage() {
         QFETCH(QStringList, args);
@@ -508,6 +615,312 @@ private slots:
         QCOMPARE(r.rc, 1);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A problem set the checker rejects prints no sheet and no key, and
+    // says what the checker says of it.
+    void faultyProblemSetIsRefused() {
+        QFile real(QStringLiteral(M6_SOURCE_DATA_DIR "/problems/mon13"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = real.readAll().split('\n');
+        QVERIFY(lines.size() >= 20);
+        // Line 3's numerator of the answer (columns 25-26) made wrong.
+        QByteArray& line = lines[2];
+        const int num = line.mid(24, 2).trimmed().toInt();
+        line.replace(24, 2, QByteArray::number(num + 1).rightJustified(2, ' '));
+        QTemporaryDir res;
+        QVERIFY(QDir(res.path()).mkpath("problems"));
+        const QString file = res.filePath("problems/mon13");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines.join('\n'));
+        f.close();
+
+        QString checked;
+        QTextStream checkOut(&checked), checkErr(&checked);
+        QCOMPARE(m6::fractions::run_check_problems({file}, checkOut, checkErr), 1);
+        checkOut.flush();
+        QStringList faults;
+        for (const QString& l : checked.split(QLatin1Char('\n')))
+            if (l.trimmed().startsWith(QStringLiteral("NG:")))
+                faults << l.trimmed().mid(3).trimmed();
+        QCOMPARE(faults.size(), 1);
+        QVERIFY(faults.first().contains(QStringLiteral("答えがちがいます")));
+
+        m6::paths::setResourceDir(res.path());
+        const QString path = out("faulty.pdf");
+        const Run r = run({"3", "--out", path});
+        m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
+        QCOMPARE(r.rc, 1);
+        QVERIFY2(r.err.contains(faults.first()), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("3 行目")), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Within a sheet no problem comes twice; copies differ, and spread over
+    // the topic's problems before any comes again.
+    void noRepeatsAndCopiesDiffer_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("distinct");  // across all sheets; -1: not counted
+        QTest::addColumn<int>("maxUse");    // sheets a problem is on at most; -1: any
+        QTest::addColumn<int>("different"); // sheets that differ
+        QTest::newRow("length, 20 x 40") << 12 << 20 << 40 << -1 << -1 << 40;
+        QTest::newRow("ratio, 30 x 200") << 11 << 30 << 200 << -1 << -1 << 200;
+        QTest::newRow("volume, 30 x 200") << 15 << 30 << 200 << -1 << -1 << 200;
+        QTest::newRow("area, 1 x 40") << 14 << 1 << 40 << 40 << 1 << 40;
+        QTest::newRow("weight, 1 x 40") << 13 << 1 << 40 << 40 << 1 << 40;
+        QTest::newRow("fraction, 1 x 20") << 1 << 1 << 20 << 20 << 1 << 20;
+        // Twenty problems make twenty different sheets of one.
+        QTest::newRow("fraction, 1 x 40") << 5 << 1 << 40 << 20 << 2 << 20;
+        QTest::newRow("three terms, 10 x 2") << 9 << 10 << 2 << 20 << 1 << 2;
+        QTest::newRow("fraction, 15 x 4") << 6 << 15 << 4 << 20 << 3 << 4;
+        QTest::newRow("fraction, 20 x 40") << 3 << 20 << 40 << 20 << 40 << 40;
+    }
+    void noRepeatsAndCopiesDiffer() {
+        QFETCH(int, topic);
+        QFETCH(int, count);
+        QFETCH(int, copies);
+        QFETCH(int, distinct);
+        QFETCH(int, maxUse);
+        QFETCH(int, different);
+        m6::worksheets::Request r;
+        r.topic = topic;
+        r.count = count;
+        r.copies = copies;
+        r.seed = 3;
+        const m6::worksheets::BuildResult b = m6::worksheets::build(r);
+        QVERIFY2(b.sheets.has_value(), qPrintable(b.error));
+        QSet<QStringList> sheets;
+        QMap<QString, int> uses;
+        for (const m6::worksheets::Sheet& s : b.sheets->sheets) {
+            QStringList texts;
+            for (const m6::worksheets::Item& it : s.items) {
+                QString t;
+                if (it.family == m6::worksheets::Family::Ratio)
+                    t = it.ratio;
+                else if (it.family == m6::worksheets::Family::Metric)
+                    t = it.metric.question.trimmed() + it.metric.mondaiTani + it.metric.kotaeTani;
+                else
+                    t = QString::number(it.line);
+                QVERIFY2(!texts.contains(t), qPrintable(t + QStringLiteral(" twice")));
+                texts << t;
+                ++uses[t];
+            }
+            QCOMPARE(texts.size(), count);
+            sheets.insert(texts);
+        }
+        QCOMPARE(sheets.size(), different);
+        if (distinct >= 0)
+            QCOMPARE(uses.size(), distinct);
+        if (maxUse >= 0)
+            for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+                QVERIFY2(it.value() <= maxUse, qPrintable(it.key()));
+    }
+
+    // The same options give the same bytes, run after run of the program,
+    // with no time of making in them.
+    void sameOptionsSameBytes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("length, keys") << QStringList{"12", "--count", "20", "--copies", "40"};
+        QTest::newRow("fractions, answer list")
+            << QStringList{"4", "--copies", "6", "--answer-list"};
+    }
+    void sameOptionsSameBytes() {
+        QFETCH(QStringList, args);
+        QByteArray first;
+        for (int n = 0; n < 3; ++n) {
+            const QString path = out(QStringLiteral("same%1.pdf").arg(n));
+            QProcess p;
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+            p.setProcessEnvironment(e);
+            p.start(QStringLiteral(M6_PROGRAM),
+                    QStringList{"--worksheet"} + args + QStringList{"--seed", "3", "--out", path});
+            QVERIFY(p.waitForFinished(120000));
+            QCOMPARE(p.exitCode(), 0);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY(bytes.startsWith("%PDF"));
+            if (n == 0)
+                first = bytes;
+            else
+                QVERIFY2(bytes == first, "two runs wrote different files");
+        }
+        const QByteArray today =
+            QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        QVERIFY(!first.contains("D:" + today));
+        QVERIFY(!first.contains("uuid:"));
+    }
+
+    // こたえ一覧: every sheet's answers in a block under its number, the
+    // same answers as the keys a page a sheet, on few pages.
+    void answerList_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("maxPages");
+        QTest::newRow("mixed x mixed") << 4 << 12 << 3;
+        QTest::newRow("three terms") << 10 << 5 << 1;
+        QTest::newRow("ratio") << 11 << 9 << 2;
+        QTest::newRow("volume") << 15 << 30 << 6;
+    }
+    void answerList() {
+        QFETCH(int, topic);
+        QFETCH(int, copies);
+        QFETCH(int, maxPages);
+        const QString keys = out("keys.pdf"), list = out("list.pdf");
+        const QStringList common{
+            QString::number(topic), "--copies", QString::number(copies), "--seed", "8", "--out"};
+        QCOMPARE(run(common + QStringList{keys}).rc, 0);
+        const Run r = run(common + QStringList{list, "--answer-list"});
+        QCOMPARE(r.rc, 0);
+        QVERIFY(r.out.contains(QStringLiteral("answer list")));
+
+        // The answer of each key, by sheet and number, as the key writes it.
+        QMap<int, QMap<int, QString>> expected;
+        QStringList sheetPages;
+        for (const QString& page : pdf_pages(keys)) {
+            const m6test::PageKind k = page_kind(page);
+            if (!k.key) {
+                sheetPages << page;
+                continue;
+            }
+            const m6test::Problems p = problems_of({page});
+            for (auto it = p.byNumber.cbegin(); it != p.byNumber.cend(); ++it) {
+                QString a = it.value().mid(it.value().indexOf(QStringLiteral("＝")) + 1);
+                const qsizetype cut = a.indexOf(QStringLiteral("約分"));
+                if (cut >= 0)
+                    a = a.left(cut);
+                // "（ 0.5 ） m²" and "（ 2 ） : （ 3 ）" as the list writes them.
+                a.remove(QStringLiteral("（")).replace(QStringLiteral("）"), QStringLiteral(" "));
+                expected[k.sheet][it.key()] = a.simplified();
+            }
+        }
+        QCOMPARE(expected.size(), copies);
+
+        QStringList listSheets;
+        int listPages = 0;
+        QMap<int, QMap<int, QString>> listed;
+        static const QRegularExpression block(QStringLiteral("(\\d+) まい目のこたえ"));
+        for (const QString& page : pdf_pages(list)) {
+            const m6test::PageKind k = page_kind(page);
+            if (!k.list) {
+                QVERIFY(!k.key);
+                listSheets << page;
+                continue;
+            }
+            ++listPages;
+            QList<QRegularExpressionMatch> heads;
+            auto it = block.globalMatch(page);
+            while (it.hasNext())
+                heads << it.next();
+            for (int i = 0; i < heads.size(); ++i) {
+                const qsizetype from = heads.at(i).capturedEnd();
+                const qsizetype to =
+                    i + 1 < heads.size() ? heads.at(i + 1).capturedStart() : page.size();
+                const int sheet = heads.at(i).captured(1).toInt();
+                QVERIFY2(!listed.contains(sheet), "a sheet listed twice");
+                const m6test::Problems p = problems_of({page.mid(from, to - from)});
+                for (auto a = p.byNumber.cbegin(); a != p.byNumber.cend(); ++a)
+                    listed[sheet][a.key()] = a.value();
+            }
+        }
+        QVERIFY(listPages >= 1 && listPages <= maxPages);
+        QCOMPARE(listSheets, sheetPages); // the sheets themselves are the same
+        QCOMPARE(listed, expected);
+    }
+
+    // The key writes its answers in the answer ink, the sheet none; a whole
+    // answer has no bar, so only its digits can show it.
+    void keyAnswersInAnswerInk_data() {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("fraction, whole answer") << 1;
+        QTest::newRow("length") << 12;
+    }
+    void keyAnswersInAnswerInk() {
+        QFETCH(int, topic);
+        m6::worksheets::Worksheets w;
+        w.request.topic = topic;
+        w.request.count = 1;
+        w.title = QStringLiteral("t");
+        w.sheets.resize(1);
+        m6::worksheets::Item it;
+        if (topic == 1) {
+            w.family = m6::worksheets::Family::Fraction;
+            w.room = {1, 1, 0};
+            it.family = w.family;
+            it.terms = {m6::worksheets::Term{0, 4, 3}, m6::worksheets::Term{4, 0, 0}};
+            it.ops = {QStringLiteral("×")};
+            it.answer = m6::fractions::StoredAnswer{3, 0, 0};
+        } else {
+            w.family = m6::worksheets::Family::Metric;
+            w.room = {0, 0, 4};
+            it.family = w.family;
+            it.metric = m6::metric::make_problem(m6::metric::length_generator(), 0, 0, 7);
+        }
+        w.sheets[0].items = {it};
+        auto reds = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        QCOMPARE(m6::worksheets::paginate(w).size(), 2);
+        QCOMPARE(reds(m6::worksheets::page_image(w, 0, 600)), 0);
+        QVERIFY(reds(m6::worksheets::page_image(w, 1, 600)) > 15);
+    }
+
+    // Printing A4 on a printer's paper: as designed where it fits, shrunk
+    // and centred where it would be cut, never enlarged.
+    void fitPage_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<double>("margin"); // the printer's least, every side
+        QTest::addColumn<bool>("asDesigned");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("A4, small margins") << QSizeF(595.28, 841.89) << 12.0 << true << false;
+        QTest::newRow("A4, wide margins") << QSizeF(595.28, 841.89) << 60.0 << false << true;
+        QTest::newRow("Letter, a quarter inch") << QSizeF(612, 792) << 18.0 << false << true;
+        // The inked part fits Letter's height only when it is moved up.
+        QTest::newRow("Letter, no margin") << QSizeF(612, 792) << 0.0 << false << false;
+        QTest::newRow("A3") << QSizeF(841.89, 1190.55) << 12.0 << true << false;
+    }
+    void fitPage() {
+        QFETCH(QSizeF, paper);
+        QFETCH(double, margin);
+        QFETCH(bool, asDesigned);
+        QFETCH(bool, shrunk);
+        const QRectF printable =
+            QRectF(QPointF(0, 0), paper).adjusted(margin, margin, -margin, -margin);
+        const QTransform t = m6::worksheets::fit_page(paper, printable);
+        // What is inked: the page less its 42-point side margins, from the
+        // header's top (34) to below the footer's line of text (818).
+        const QRectF ink(QPointF(42, 34), QPointF(595.28 - 42, 818));
+        const QRectF placed = t.mapRect(ink);
+        QVERIFY2(printable.adjusted(-0.05, -0.05, 0.05, 0.05).contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        QVERIFY(t.m11() <= 1.0 && qFuzzyCompare(t.m11(), t.m22()));
+        if (asDesigned) {
+            QCOMPARE(t.m11(), 1.0);
+            QVERIFY(qAbs(t.dx() - (paper.width() - 595.28) / 2) < 0.01);
+            QVERIFY(qAbs(t.dy() - (paper.height() - 841.89) / 2) < 0.01);
+        } else if (!shrunk) {
+            QCOMPARE(t.m11(), 1.0);
+        } else {
+            QVERIFY(t.m11() < 1.0);
+            // No smaller than it must be: it all but touches the printable
+            // area (the strokes' edges outside the inked part take a point).
+            QVERIFY(qAbs(placed.height() - printable.height()) < 3 ||
+                    qAbs(placed.width() - printable.width()) < 3);
+        }
     }
 
     // The program itself: the command runs without a display and without
