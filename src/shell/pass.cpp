@@ -4,6 +4,9 @@
 #include "shell/screens.h"
 #include "shell/settingsfile.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace PASS {
 
 void start_main() {
@@ -23,16 +26,35 @@ bool save_settei() {
                                                            : QStringLiteral("False"));
 }
 
+namespace {
+// "group/key" as the settings file's section and key.
+QPair<QString, QString> sectionAndKey(const QString& key) {
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {QStringLiteral("General"), key};
+    return {key.left(slash), key.mid(slash + 1)};
+}
+} // namespace
+
 QString read_setting(const QString& key) {
-    return settingsStore()->value(key).toString();
+    const auto [section, name] = sectionAndKey(key);
+    return m6::settings::read_value(section, name).value_or(QString());
 }
 
 bool save_settings(const QList<QPair<QString, QString>>& values) {
-    auto s = settingsStore();
-    for (const auto& [key, value] : values)
-        s->setValue(key, value);
-    s->sync();
-    return s->status() == QSettings::NoError;
+    // One whole write a section, each under the settings file's lock.
+    QHash<QString, QList<QPair<QString, QString>>> bySection;
+    QStringList order;
+    for (const auto& [key, value] : values) {
+        const auto [section, name] = sectionAndKey(key);
+        if (!bySection.contains(section))
+            order << section;
+        bySection[section].append({name, value});
+    }
+    for (const QString& section : order)
+        if (!m6::settings::write_values(section, bySection.value(section)))
+            return false;
+    return true;
 }
 
 void reset() {

@@ -106,14 +106,14 @@ QByteArray with_ini_value(const QByteArray& text, const QString& section, const 
     return lines.join('\n') + '\n';
 }
 
-std::optional<QString> read_seiseki_siyou() {
+std::optional<QString> read_value(const QString& section, const QString& key) {
     const ReadBytes read = read_regular_file(file_path(), kMaxBytes);
     if (read.status != ReadStatus::Ok)
         return std::nullopt;
-    return ini_value(read.bytes, kSection, kKey);
+    return ini_value(read.bytes, section, key);
 }
 
-bool write_seiseki_siyou(const QString& value) {
+bool write_values(const QString& section, const QList<QPair<QString, QString>>& values) {
     const QString path = file_path();
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
@@ -125,9 +125,18 @@ bool write_seiseki_siyou(const QString& value) {
     const ReadBytes read = read_regular_file(path, kMaxBytes);
     if (read.status == ReadStatus::NotRegular || read.status == ReadStatus::Unreadable || read.cut)
         return false;
-    const QByteArray text = read.status == ReadStatus::Ok ? read.bytes : QByteArray();
-    return write_whole_file(path, with_ini_value(text, kSection, kKey, value)) ==
-           WholeFileError::None;
+    QByteArray text = read.status == ReadStatus::Ok ? read.bytes : QByteArray();
+    for (const auto& [key, value] : values)
+        text = with_ini_value(text, section, key, value);
+    return write_whole_file(path, text) == WholeFileError::None;
+}
+
+std::optional<QString> read_seiseki_siyou() {
+    return read_value(kSection, kKey);
+}
+
+bool write_seiseki_siyou(const QString& value) {
+    return write_values(kSection, {{kKey, value}});
 }
 
 } // namespace m6::settings

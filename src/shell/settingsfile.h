@@ -9,6 +9,8 @@
 // again just before the change so the rest of the file stays as it is.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -25,6 +27,13 @@ std::optional<QString> ini_value(const QByteArray& text, const QString& section,
 // it was.
 QByteArray with_ini_value(const QByteArray& text, const QString& section, const QString& key,
                           const QString& value);
+
+// The stored text of `key` in `section`; nullopt when none can be read (no
+// file, no key, or something that is not a plain file in its place).
+std::optional<QString> read_value(const QString& section, const QString& key);
+// Sets the keys of `section` together, every other line as it was; false
+// when they could not be stored. A value is one line of text.
+bool write_values(const QString& section, const QList<QPair<QString, QString>>& values);
 
 // The stored text of the results-book switch; nullopt when none can be read
 // (no file, no key, or something that is not a plain file in its place).
