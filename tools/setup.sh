@@ -10,6 +10,7 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-morisawa-bizud-gothic
     libqt6multimedia6
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
+    qt6-translations-l10n
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
     # The package check; screenshots and the start-up benchmark; pdftotext
