@@ -48,23 +48,23 @@ private slots:
     }
 
     void readingsFileRoundTripAndNoLink() {
-        QTemporaryDir dir;
+        QTemporaryDir infoDir;
         m6::learners::LearnerInfos infos;
         infos.insert(u"𠮷田はな"_qs, {u"よしだはな"_qs, u"s-001"_qs});
         infos.insert(u"青木"_qs, {u"あおき"_qs, QString()});
-        QCOMPARE(m6::learners::write_learner_infos(dir.path(), infos), m6::WholeFileError::None);
-        const auto back = m6::learners::read_learner_infos(dir.path());
+        QCOMPARE(m6::learners::write_learner_infos(infoDir.path(), infos),
+                 m6::WholeFileError::None);
+        const auto back = m6::learners::read_learner_infos(infoDir.path());
         QCOMPARE(back.size(), 2);
         QCOMPARE(back.value(u"𠮷田はな"_qs).reading, u"よしだはな"_qs);
         QCOMPARE(back.value(u"𠮷田はな"_qs).sourcedId, u"s-001"_qs);
         // A link planted in the file's place is never read.
         QTemporaryDir other;
-        QVERIFY(m6::learners::write_learner_infos(other.path(), infos) ==
-                m6::WholeFileError::None);
-        QFile::remove(QDir(dir.path()).filePath(m6::learners::kReadingsFile));
+        QVERIFY(m6::learners::write_learner_infos(other.path(), infos) == m6::WholeFileError::None);
+        QFile::remove(QDir(infoDir.path()).filePath(m6::learners::kReadingsFile));
         QVERIFY(QFile::link(QDir(other.path()).filePath(m6::learners::kReadingsFile),
-                            QDir(dir.path()).filePath(m6::learners::kReadingsFile)));
-        QVERIFY(m6::learners::read_learner_infos(dir.path()).isEmpty());
+                            QDir(infoDir.path()).filePath(m6::learners::kReadingsFile)));
+        QVERIFY(m6::learners::read_learner_infos(infoDir.path()).isEmpty());
     }
 
     void writesTheCountWithSpaces() {
