@@ -16,7 +16,7 @@ deb=$(ls "$work"/pkg/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: $(basename "$deb")"
 echo "depends: $depends"
-for d in fonts-ipafont-gothic fonts-ipafont-mincho fonts-morisawa-bizud-gothic libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6charts6; do
+for d in fonts-ipafont-gothic fonts-ipafont-mincho fonts-morisawa-bizud-gothic libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6charts6 qt6-translations-l10n; do
     check "depends on $d" grep -q "$d" <<<"$depends"
 done
 

@@ -11,6 +11,7 @@ packages=(
     libqt6multimedia6
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libzip-dev libzip4
+    qt6-translations-l10n
 )
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
     # The package check; screenshots and the start-up benchmark; pdftotext

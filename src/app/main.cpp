@@ -1,12 +1,13 @@
 // The program's composition root: the only place that knows every screen.
 
+#include "app/wiring.h"
 #include "shell/cli.h"
 #include "shell/fonts.h"
 #include "shell/frmhyosi.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/qttranslations.h"
 #include "shell/seams.h"
-#include "app/wiring.h"
 #include "xapi/register.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
+    m6::install_qt_translations();
     m6::install_fonts();
     m6::seams().setSeed(o.seed);
     const bool writable = m6::paths::init(o.dataDir);

@@ -159,6 +159,11 @@ AreaVisualiser::AreaVisualiser(Grid grid, QWidget* parent)
     colour(lblhelp_, QColor(0, 255, 0));
     bordered(lblhelp_);
     lblhelp_->setCursor(Qt::PointingHandCursor);
+    // A label that acts as a button: reached by Tab before "もどる" (which
+    // sends the focus back to the first box when left), opened by Enter or
+    // the space bar there, and by F1 anywhere.
+    lblhelp_->setFocusPolicy(Qt::TabFocus);
+    lblhelp_->setAccessibleDescription(QStringLiteral("F1 キーでも開けます"));
 
     set_layout();
     set_fonts();
@@ -173,7 +178,8 @@ AreaVisualiser::AreaVisualiser(Grid grid, QWidget* parent)
     setTabOrder(txttate_, txtyoko_);
     setTabOrder(txtyoko_, cmdmenseki_);
     setTabOrder(cmdmenseki_, cmdend_);
-    setTabOrder(cmdend_, cmdmodoru_);
+    setTabOrder(cmdend_, lblhelp_);
+    setTabOrder(lblhelp_, cmdmodoru_);
     txttate_->setFocus();
 
     connect(cmdmenseki_, &QPushButton::clicked, this, [this] { cmdmenseki_Click(); });
@@ -289,6 +295,10 @@ void AreaVisualiser::cmdmodoru_Click() {
 }
 
 void AreaVisualiser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        lblhelp_Click();
+        return;
+    }
     // The boxes pass Enter on: it presses "面積をだす".
     if (!enter_rule(this, event->key(), EnterTakes::DefaultOnly, [this] { cmdmenseki_->click(); }))
         QWidget::keyPressEvent(event);
@@ -300,6 +310,24 @@ bool AreaVisualiser::eventFilter(QObject* watched, QEvent* event) {
         if (me->button() == Qt::LeftButton && lblhelp_->rect().contains(me->position().toPoint()))
             lblhelp_Click();
         return false;
+    }
+    if (watched == lblhelp_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (is_enter_key(key) || key == Qt::Key_Space) {
+            lblhelp_Click();
+            return true;
+        }
+    }
+    if (watched == lblhelp_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A label draws no focus of its own: a heavier border shows it.
+        if (event->type() == QEvent::FocusIn) {
+            lblhelp_->setFrameStyle(QFrame::Box | QFrame::Plain);
+            lblhelp_->setLineWidth(2);
+        } else {
+            bordered(lblhelp_);
+            lblhelp_->setLineWidth(1);
+        }
     }
     if (watched == cmdmodoru_ && event->type() == QEvent::FocusOut) {
         // Tabbing or clicking away from "もどる" always comes back to the

@@ -13,6 +13,7 @@
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/spoken.h"
 #include "shell/style.h"
 
 #include <QApplication>
@@ -127,15 +128,19 @@ FractionDrill::FractionDrill(QWidget* parent)
     img_[1]->hide();
     la2_[1]->hide();
 
+    picmondai_ = new SpokenGroup(this);
+    picmondai_->setObjectName(QStringLiteral("picmondai"));
     for (int k = 0; k < 6; ++k) {
-        QLabel* l = make_label(this, QStringLiteral("lblmon(%1)").arg(k));
+        QLabel* l = make_label(picmondai_, QStringLiteral("lblmon(%1)").arg(k));
         l->setAlignment(Qt::AlignCenter);
         l->hide();
         lblmon_[static_cast<std::size_t>(k)] = l;
     }
-    line1_ = make_bar(this, QStringLiteral("line1"));
-    Line2_ = make_bar(this, QStringLiteral("Line2"));
-    lblha_ = make_label(this, QStringLiteral("lblha"), QStringLiteral("＝"));
+    line1_ = make_bar(picmondai_, QStringLiteral("line1"));
+    line1_->setAccessibleName(QStringLiteral("１つ目の分数の線"));
+    Line2_ = make_bar(picmondai_, QStringLiteral("Line2"));
+    Line2_->setAccessibleName(QStringLiteral("２つ目の分数の線"));
+    lblha_ = make_label(picmondai_, QStringLiteral("lblha"), QStringLiteral("＝"));
     lblha_->setAlignment(Qt::AlignCenter);
     lblha_->hide();
 
@@ -215,6 +220,9 @@ FractionDrill::FractionDrill(QWidget* parent)
         m->setAlignment(Qt::AlignCenter);
         m->hide();
     }
+    // Named as marks: read by its character, "×" would be the operator.
+    lblmaru_->setAccessibleName(spoken_mark(true));
+    lblbatu_->setAccessibleName(spoken_mark(false));
     // Beside the mark: a wrong answer that looks like a known mistake is
     // told what the mistake probably was, until the next problem.
     lblsindan_ = make_box_label(this, QStringLiteral("lblsindan"));
@@ -247,6 +255,8 @@ FractionDrill::FractionDrill(QWidget* parent)
     cmdkesu_ = makeButton(picsitagaki_, QStringLiteral("cmdkesu"), QStringLiteral("字を消す"),
                           QColor(255, 255, 0));
     cmdkesu_->setToolTip(QStringLiteral("ノートの字を消します。"));
+    cmdmodoru_->setAccessibleDescription(QStringLiteral("F6 キーでも閉じられます"));
+    cmdkesu_->setAccessibleDescription(QStringLiteral("F7 キーでも消せます"));
     connect(cmdmodoru_, &QPushButton::clicked, this, [this] { close_pad(); });
     connect(cmdkesu_, &QPushButton::clicked, this, [this] { picsitagaki_->clear(); });
     picsitagaki_->hide();
@@ -275,6 +285,11 @@ FractionDrill::FractionDrill(QWidget* parent)
     tool(3, [this] { modoru(); });
     tool(4, [this] { end(); });
     tool(5, [this] { open_pad(); });
+    // The pad has no key of its own on screen; a screen reader tells it.
+    for (QWidget* w : {static_cast<QWidget*>(img_[5]), static_cast<QWidget*>(la2_[5])})
+        w->setAccessibleDescription(QStringLiteral("F6 キーでも開いたり閉じたりできます"));
+
+    announcer_ = new Announcer(this);
 
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setInterval(200);
@@ -402,6 +417,7 @@ void FractionDrill::load() {
 
 void FractionDrill::set_form() {
     const Scale& s = scale_;
+    picmondai_->cover();
     s.place(lblmondaisu_, 200, 50, 10, 10);
     s.place(lblgakusyusya_, 200, 25, 10, 60);
     // The captions under the pictures are two lines of at least 9 points,
@@ -519,6 +535,7 @@ void FractionDrill::opening_timer() {
     pictool_->show();
     pickeisan_->show();
     cmdtasikame_->setFocus();
+    announce_problem();
 }
 
 bool FractionDrill::load_mondai() {
@@ -567,8 +584,21 @@ void FractionDrill::show_mondai() {
     const fractions::Fields f = fractions::read_fields(current_line());
     kotae_ = fractions::StoredAnswer{f[6], f[7], f[8]};
     show_fields(f);
+    picmondai_->setAccessibleName(spoken_problem());
     lblhinto1_->show();
     lblhinto2_->show();
+}
+
+void FractionDrill::announce_problem() {
+    announcer_->say(lblmondaisu_->text() + QStringLiteral("　") + picmondai_->accessibleName());
+}
+
+void FractionDrill::announce_mark(bool right) {
+    // What the line beside the mark says now, however it came to say it.
+    QString text = spoken_mark(right);
+    if (lblsindan_->isVisibleTo(this) && !lblsindan_->text().isEmpty())
+        text += QStringLiteral("　") + lblsindan_->text();
+    announcer_->say(text);
 }
 
 // --- answer entry ----------------------------------------------------------
@@ -634,7 +664,7 @@ bool FractionDrill::key_down(int key) {
         break;
     }
     if (!tools_ready())
-        return key == Qt::Key_Shift || (key >= Qt::Key_F1 && key <= Qt::Key_F5);
+        return key == Qt::Key_Shift || (key >= Qt::Key_F1 && key <= Qt::Key_F7);
     switch (key) {
     case Qt::Key_Shift:
         next_box();
@@ -653,6 +683,13 @@ bool FractionDrill::key_down(int key) {
         return true;
     case Qt::Key_F5:
         end();
+        return true;
+    case Qt::Key_F6:
+        toggle_pad();
+        return true;
+    case Qt::Key_F7:
+        if (pad_in_use())
+            picsitagaki_->clear();
         return true;
     default:
         return false;
@@ -693,6 +730,7 @@ void FractionDrill::after_pause() {
         }
         set_counter();
         show_mondai();
+        announce_problem();
         if (pad_in_use()) {
             picsitagaki_->clear();
             picsitagaki_->show();
@@ -710,9 +748,11 @@ void FractionDrill::check_kotae() {
     show_remark();
     if (j.right) {
         seikai();
+        announce_mark(true);
         return;
     }
     matigai();
+    announce_mark(false);
     if (j.message) {
         seams().message(this, j.message->text, j.message->title, MsgButtons::Ok, MsgIcon::None);
     }
@@ -789,6 +829,7 @@ void FractionDrill::yarinaosi() {
     show_mondai();
     lblmondaisu_->setText(QStringLiteral("なおし"));
     pichinto_->hide();
+    announce_problem();
 }
 
 void FractionDrill::modoru() {
@@ -811,6 +852,13 @@ void FractionDrill::open_pad() {
     restack();
     img_[5]->setEnabled(false);
     la2_[5]->setEnabled(false);
+}
+
+void FractionDrill::toggle_pad() {
+    if (pad_in_use())
+        close_pad();
+    else
+        open_pad();
 }
 
 void FractionDrill::close_pad() {

@@ -26,9 +26,11 @@ class QTimer;
 
 namespace m6 {
 
+class Announcer;
 class Bar;
 class ClickLabel;
 class ScratchPad;
+class SpokenGroup;
 
 class FractionDrill : public QWidget {
     Q_OBJECT
@@ -83,6 +85,8 @@ protected:
     virtual void rehide_unused() {}
     virtual void place_own_controls() = 0;
     virtual void set_own_fonts() = 0;
+    // The problem on view as a screen reader says it, in reading order.
+    virtual QString spoken_problem() const = 0;
 
     // --- shared helpers -----------------------------------------------
     QLabel* make_label(QWidget* parent, const QString& name, const QString& text = QString());
@@ -103,6 +107,10 @@ protected:
 
     Scale scale_{1.0, false};
     int gamen_takasa_ = 0;
+
+    // The operands, operators, bars and "＝": read by a screen reader as
+    // one sentence, the problem, whatever order they stand in.
+    SpokenGroup* picmondai_ = nullptr;
 
     QLabel* lblmondaisu_ = nullptr;
     QLabel* lblgakusyusya_ = nullptr;
@@ -167,6 +175,12 @@ private:
     void open_pad();
     void close_pad();
     void set_counter();
+    // Tells a screen reader the problem now on view, with its counter.
+    void announce_problem();
+    // Tells a screen reader the mark of the check, with the line beside it.
+    void announce_mark(bool right);
+    // The scratch pad from the keyboard: opened, or put away when open.
+    void toggle_pad();
     bool tools_ready() const;
     bool key_down(int key);
     void render_tool_pictures();
@@ -183,6 +197,7 @@ private:
     // deleted when the screen closes, which cancels whatever still waits.
     QObject* waits_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace m6

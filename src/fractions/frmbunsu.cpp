@@ -3,8 +3,10 @@
 #include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
+#include "fractions/readaloud.h"
 #include "shell/fonts.h"
 #include "shell/pass.h"
+#include "shell/spoken.h"
 
 #include <QLabel>
 
@@ -20,10 +22,11 @@ Frmbunsu::Frmbunsu(QWidget* parent) : FractionDrill(parent) {
         set_colours(lblmon_[static_cast<std::size_t>(k)], QColor(0, 0, 255));
     for (int k = 3; k < 6; ++k)
         set_colours(lblmon_[static_cast<std::size_t>(k)], QColor(0, 128, 0));
-    lblkeisan_ = make_label(this, QStringLiteral("lblkeisan"));
+    lblkeisan_ = make_label(picmondai_, QStringLiteral("lblkeisan"));
     lblkeisan_->setAlignment(Qt::AlignCenter);
     lblkeisan_->hide();
     Line3_ = make_bar(this, QStringLiteral("Line3"));
+    Line3_->setAccessibleName(QStringLiteral("答えの分数の線"));
 
     // Score column: a cell per right answer, from the bottom up.
     pictokuten_ = new QWidget(this);
@@ -148,6 +151,15 @@ void Frmbunsu::count_right(bool scored) {
     if (scored)
         for (int i = 0; i < cells; ++i)
             lblten_[static_cast<std::size_t>(i)]->show();
+}
+
+QString Frmbunsu::spoken_problem() const {
+    // What is shown: a hidden "0" is no part of the problem.
+    const auto term = [this](int whole, int denominator, int numerator) {
+        return fractions::SpokenTerm{operand_value(whole), operand_value(denominator),
+                                     operand_value(numerator)};
+    };
+    return fractions::spoken_problem({term(0, 1, 2), term(3, 4, 5)}, {lblkeisan_->text()});
 }
 
 fractions::TwoTermOperands Frmbunsu::operands() const {

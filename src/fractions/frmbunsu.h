@@ -29,6 +29,7 @@ protected:
     void rehide_unused() override;
     void place_own_controls() override;
     void set_own_fonts() override;
+    QString spoken_problem() const override;
 
 private:
     fractions::TwoTermOperands operands() const;

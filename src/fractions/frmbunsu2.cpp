@@ -3,8 +3,10 @@
 #include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
+#include "fractions/readaloud.h"
 #include "shell/fonts.h"
 #include "shell/pass.h"
+#include "shell/spoken.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,13 +35,16 @@ Frmbunsu2::Frmbunsu2(QWidget* parent) : FractionDrill(parent) {
     set_colours(lblmon_[3], QColor(0, 255, 0));
     set_colours(lblmon_[4], kRed);
     set_colours(lblmon_[5], kRed);
-    lblkeisan1_ = make_label(this, QStringLiteral("lblkeisan1"));
-    lblkeisan2_ = make_label(this, QStringLiteral("lblkeisan2"));
+    lblkeisan1_ = make_label(picmondai_, QStringLiteral("lblkeisan1"));
+    lblkeisan2_ = make_label(picmondai_, QStringLiteral("lblkeisan2"));
     lblkeisan1_->setAlignment(Qt::AlignCenter);
     lblkeisan2_->setAlignment(Qt::AlignCenter);
     lblkeisan1_->hide();
-    Line3_ = make_bar(this, QStringLiteral("Line3"));
+    // The third fraction's bar belongs to the problem; Line5 is the answer's.
+    Line3_ = make_bar(picmondai_, QStringLiteral("Line3"));
+    Line3_->setAccessibleName(QStringLiteral("３つ目の分数の線"));
     Line5_ = make_bar(this, QStringLiteral("Line5"));
+    Line5_->setAccessibleName(QStringLiteral("答えの分数の線"));
 
     lbltokuten_ = make_box_label(this, QStringLiteral("lbltokuten"), QStringLiteral("得点"));
     lbltokuten_->setAlignment(Qt::AlignCenter);
@@ -175,6 +180,15 @@ void Frmbunsu2::show_fields(const fractions::Fields& f) {
         lblkeisan1_->setText(op1);
     if (!op2.isEmpty())
         lblkeisan2_->setText(op2);
+}
+
+QString Frmbunsu2::spoken_problem() const {
+    // Every number is shown here, "0" too: each term is a fraction.
+    const auto term = [this](int numerator, int denominator) {
+        return fractions::SpokenTerm{0, operand_value(denominator), operand_value(numerator)};
+    };
+    return fractions::spoken_problem({term(0, 1), term(2, 3), term(4, 5)},
+                                     {lblkeisan1_->text(), lblkeisan2_->text()});
 }
 
 void Frmbunsu2::count_right(bool) {

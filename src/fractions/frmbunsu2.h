@@ -23,6 +23,7 @@ protected:
     void hint1() override;
     void place_own_controls() override;
     void set_own_fonts() override;
+    QString spoken_problem() const override;
 
 private:
     void place_product_hint();

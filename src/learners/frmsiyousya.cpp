@@ -97,10 +97,12 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     Text1_ = new QLineEdit(form);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setFont(design_font(kMincho, 15.75));
+    Text1_->setAccessibleName(QStringLiteral("新しい学習者の名前"));
     Text1_->hide();
     List1_ = new QListWidget(form);
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setFont(design_font(kMincho, 15.75));
+    List1_->setAccessibleName(QStringLiteral("学習者の名前"));
     List1_->hide();
     Command2_ = new QPushButton(QStringLiteral("決定"), form);
     Command2_->setObjectName(QStringLiteral("Command2"));
@@ -439,7 +441,9 @@ void Frmsiyousya::closeEvent(QCloseEvent* event) {
 }
 
 void Frmsiyousya::keyPressEvent(QKeyEvent* event) {
-    // Enter is "決定".
+    // Escape does what the close box does; Enter is "決定".
+    if (escape_closes(this, event->key()))
+        return;
     if (!enter_rule(this, event->key(), EnterTakes::FocusedButton, [this] { Command2_->click(); }))
         QMainWindow::keyPressEvent(event);
 }

@@ -27,6 +27,11 @@ FrameLook metoruLook() {
     look.typingLimit = 0;
     look.key10Caption = QStringLiteral(".");
     look.key10Name = QStringLiteral("小数点");
+    look.markNames = {QStringLiteral("複葉機"),         QStringLiteral("スポーツカー"),
+                      QStringLiteral("むかしの自動車"), QStringLiteral("トラック"),
+                      QStringLiteral("横から見た列車"), QStringLiteral("オートバイ"),
+                      QStringLiteral("前から見た電車"), QStringLiteral("船"),
+                      QStringLiteral("蒸気機関車"),     QStringLiteral("熱気球")};
     return look;
 }
 
@@ -39,6 +44,11 @@ QLabel* hintLabel(const QString& name, const QString& text, const QColor& fore, 
     return l;
 }
 } // namespace
+
+QString Frmmetoru::spoken_problem() const {
+    // "0.05 mは" and the unit beside the box: "0.05 mは　何cm".
+    return TypedFrame::spoken_problem() + QStringLiteral("　何") + lbltani_->text().trimmed();
+}
 
 Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
     lbltani_ = new FitLabel(form());

@@ -21,6 +21,7 @@ protected:
     void mondai() override;
     bool show_given(const QString& problem) override;
     QString problem_text() const override;
+    QString spoken_problem() const override;
     bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;

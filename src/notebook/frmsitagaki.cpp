@@ -1,9 +1,11 @@
 #include "notebook/frmsitagaki.h"
 
 #include "notebook/drawpad.h"
+#include "shell/enterkey.h"
 #include "shell/layout.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -49,6 +51,12 @@ Frmsitagaki::Frmsitagaki(QWidget* parent)
     const int left = narrowed_width();
     setGeometry(avail.x() + left, avail.y(), avail.width() - left, avail.height());
     setFixedSize(size());
+}
+
+void Frmsitagaki::keyPressEvent(QKeyEvent* event) {
+    // Escape puts the notebook away, as its close box does.
+    if (!escape_closes(this, event->key()))
+        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace m6

@@ -15,6 +15,9 @@ public:
 
     DrawPad* pad() const { return pad_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     DrawPad* pad_ = nullptr;
 };

@@ -79,6 +79,9 @@ Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
     Grid1_ = new results::KekkaGrid(form);
     Grid1_->setObjectName(QStringLiteral("Grid1"));
     Grid1_->setAccessibleName(QStringLiteral("成績表"));
+    // Tab leaves the grid for the name box and the buttons; the arrow keys
+    // move within it.
+    Grid1_->setTabKeyNavigation(false);
     lblnamae_ = new QLabel(form);
     lblnamae_->setObjectName(QStringLiteral("lblnamae"));
     txtnamae_ = new QLineEdit(form);
@@ -380,6 +383,9 @@ bool Frmkekka::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frmkekka::keyPressEvent(QKeyEvent* event) {
+    // Escape does what the close box does.
+    if (escape_closes(this, event->key()))
+        return;
     if (!enter_rule(this, event->key(), EnterTakes::FocusedButton, [this] { cmdok_->click(); }))
         QMainWindow::keyPressEvent(event);
 }

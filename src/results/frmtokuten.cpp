@@ -10,6 +10,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/spoken.h"
 #include "shell/style.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -73,6 +75,8 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kGround);
     setPalette(pal);
+    // The picture behind the score, for a screen reader.
+    setAccessibleDescription(QStringLiteral("お日さまと雲の絵"));
 
     // The designed area, centred on a wide screen; the picture fills the
     // whole window around it.
@@ -83,6 +87,7 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     Label1_->setWordWrap(true);
     Label2_ = makeLabel(area_, "Label2", QColor(255, 0, 0));
     Label3_ = makeLabel(area_, "Label3", QColor(0, 255, 0));
+    announcer_ = new Announcer(area_);
 
     cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), area_);
     cmdkekka_->setObjectName(QStringLiteral("cmdkekka"));
@@ -235,6 +240,15 @@ void Frmtokuten::closeEvent(QCloseEvent* event) {
     // the last visible window really ends the program.
     unload_book();
     QWidget::closeEvent(event);
+}
+
+void Frmtokuten::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The score said as one sentence, once the screen is up.
+    if (!announced_ && !event->spontaneous()) {
+        announced_ = true;
+        announcer_->say(Label1_->text() + QStringLiteral("　") + Label2_->text() + Label3_->text());
+    }
 }
 
 void Frmtokuten::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace m6 {
 
+class Announcer;
+
 class Frmtokuten : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void place();
@@ -50,6 +53,8 @@ private:
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QPushButton* Command3_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    bool announced_ = false;
 };
 
 // Shrinks a label's font, a point at a time, until its text fits the label

@@ -13,7 +13,6 @@ namespace m6 {
 
 BoxLabel::BoxLabel(QWidget* parent, bool boxed) : QLabel(parent) {
     setBoxed(boxed);
-    refreshOutline();
 }
 
 void BoxLabel::setBoxed(bool on) {
@@ -35,19 +34,9 @@ QColor BoxLabel::colourBehind() const {
     return palette().color(QPalette::Window);
 }
 
-void BoxLabel::refreshOutline() {
-    const QColor want =
-        contrast_ratio(textColour(), colourBehind()) < kLeastContrast ? outline_colour() : QColor();
-    if (want != outline_) {
-        outline_ = want;
-        update();
-    }
-}
-
-void BoxLabel::changeEvent(QEvent* e) {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)
-        refreshOutline();
+QColor BoxLabel::outline() const {
+    return contrast_ratio(textColour(), colourBehind()) < kLeastContrast ? outline_colour()
+                                                                         : QColor();
 }
 
 int BoxLabel::outlineWidth(const QFont& f) {
@@ -59,11 +48,11 @@ void BoxLabel::drawLabelText(QPainter& p, const QFont& f) {
     const QRect r = contentsRect().adjusted(m, m, -m, -m);
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     p.setFont(f);
-    if (outline_.isValid()) {
+    if (const QColor ring = outline(); ring.isValid()) {
         // The text drawn in the outline's colour at every offset within the
         // width, then in its own colour on top.
         const int w = outlineWidth(f);
-        p.setPen(outline_);
+        p.setPen(ring);
         for (int dx = -w; dx <= w; ++dx)
             for (int dy = -w; dy <= w; ++dy)
                 if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= w * w + w)
@@ -74,7 +63,7 @@ void BoxLabel::drawLabelText(QPainter& p, const QFont& f) {
 }
 
 void BoxLabel::paintEvent(QPaintEvent* e) {
-    if (!outline_.isValid() || text().isEmpty() || !pixmap().isNull()) {
+    if (!outline().isValid() || text().isEmpty() || !pixmap().isNull()) {
         QLabel::paintEvent(e);
     } else {
         QFrame::paintEvent(e);

@@ -24,24 +24,23 @@ public:
     // container that fills its own.
     QColor textColour() const;
     QColor colourBehind() const;
-    // The outline round the text; invalid when the text needs none.
-    QColor outline() const { return outline_; }
+    // The outline round the text; invalid when the text needs none. Worked
+    // out from the colours as they are now: a label that fills its own
+    // background only after its colours were set still has the ground it
+    // stands on, not its container's.
+    QColor outline() const;
     // The outline's width in pixels for text in `f`.
     static int outlineWidth(const QFont& f);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override;
     // Draws the border (when boxed) over what the label has painted.
     void paintBorder();
     // Draws the text in `f`, outlined when it needs it.
     void drawLabelText(QPainter& p, const QFont& f);
 
 private:
-    void refreshOutline();
-
     bool boxed_ = true;
-    QColor outline_;
 };
 
 } // namespace m6

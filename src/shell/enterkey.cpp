@@ -1,6 +1,7 @@
 #include "shell/enterkey.h"
 
 #include <QPushButton>
+#include <QWidget>
 
 namespace m6 {
 
@@ -21,6 +22,13 @@ bool enter_rule(QWidget* window, int key, EnterTakes takes,
         }
     }
     pressDefault();
+    return true;
+}
+
+bool escape_closes(QWidget* window, int key) {
+    if (key != Qt::Key_Escape)
+        return false;
+    window->window()->close();
     return true;
 }
 

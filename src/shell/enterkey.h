@@ -22,4 +22,8 @@ enum class EnterTakes {
 bool enter_rule(QWidget* window, int key, EnterTakes takes,
                 const std::function<void()>& pressDefault);
 
+// Escape in a small window that has a close box closes it, as the box
+// does; true when `key` was Escape (then handled).
+bool escape_closes(QWidget* window, int key);
+
 } // namespace m6

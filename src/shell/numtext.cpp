@@ -213,4 +213,12 @@ QString hashes(float value, int maxPlaces) {
     return hashesImpl(value, maxPlaces);
 }
 
+QString full_width_digits(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(static_cast<char16_t>(u'０' + (c.unicode() - u'0')));
+    return out;
+}
+
 } // namespace m6::numtext

@@ -40,4 +40,8 @@ QString fixed(float value, int places);
 QString hashes(double value, int maxPlaces);
 QString hashes(float value, int maxPlaces);
 
+// The ASCII digits of `text` written full-width ("12" -> "１２"), the way
+// numbers stand in Japanese sentences; everything else as it is.
+QString full_width_digits(const QString& text);
+
 } // namespace m6::numtext

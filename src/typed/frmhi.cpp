@@ -31,10 +31,22 @@ FrameLook hiLook() {
     look.key10Picture = kArrow;
     look.key10Tip = QStringLiteral("答えを書く場所を移動できるよ。");
     look.key10Name = QStringLiteral("答えを書く場所を移動する");
+    look.markNames = {QStringLiteral("日本の旗"),       QStringLiteral("アメリカの旗"),
+                      QStringLiteral("イギリスの旗"),   QStringLiteral("イタリアの旗"),
+                      QStringLiteral("オランダの旗"),   QStringLiteral("カナダの旗"),
+                      QStringLiteral("デンマークの旗"), QStringLiteral("ドイツの旗"),
+                      QStringLiteral("フランスの旗"),   QStringLiteral("韓国の旗")};
     return look;
 }
 
 } // namespace
+
+QString Frmhi::spoken_problem() const {
+    // "12 : 18" is read "12 対 18", as a ratio is said.
+    QString text = TypedFrame::spoken_problem();
+    text.replace(QLatin1Char(':'), QStringLiteral("対"));
+    return text.simplified();
+}
 
 Frmhi::Frmhi(QWidget* parent) : TypedFrame(hiLook(), parent) {
     // Magenta on the light background: outlined so it reads.

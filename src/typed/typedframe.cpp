@@ -11,6 +11,7 @@
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/spoken.h"
 #include "shell/style.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -142,6 +144,8 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
         mark->setFrameStyle(QFrame::Box | QFrame::Plain);
         mark->setLineWidth(1);
         mark->setScaledContents(true);
+        // Named by what it shows.
+        mark->setAccessibleName(look.markNames.value(i));
         mark->hide();
         imgten_.append(mark);
     }
@@ -149,6 +153,8 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
     Label1_ = new QLabel(form_);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->hide();
+
+    announcer_ = new Announcer(form_);
 
     for (QPushButton* b : form_->findChildren<QPushButton*>())
         b->setAutoDefault(true);
@@ -286,6 +292,10 @@ QString TypedFrame::problem_text() const {
     return lblmondai_->text();
 }
 
+QString TypedFrame::spoken_problem() const {
+    return lblmondai_->text().trimmed();
+}
+
 QStringList TypedFrame::given_answer() const {
     QStringList given;
     for (const AnswerBox* box : form_->findChildren<AnswerBox*>())
@@ -317,6 +327,7 @@ void TypedFrame::cmdtasikame_Click() {
         seikai();
     else
         matigai();
+    announce_mark(right);
 
     // Menus, keys and typing stay live during the pause: leaving the screen
     // meanwhile cancels the rest.
@@ -339,6 +350,7 @@ void TypedFrame::after_pause() {
     lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
     clear_answers();
     txtkotae_->setFocus();
+    announce_problem();
 }
 
 void TypedFrame::next_problem() {
@@ -346,6 +358,28 @@ void TypedFrame::next_problem() {
     // still has a problem to answer.
     if (!session_.given() || !show_given(session_.givenProblem()))
         mondai();
+    // Said again whenever the box gets the focus.
+    txtkotae_->setAccessibleDescription(spoken_problem());
+}
+
+void TypedFrame::announce_problem() {
+    announcer_->say(lblmon_->text() + QStringLiteral("　") + spoken_problem());
+}
+
+void TypedFrame::announce_mark(bool right) {
+    QString text = spoken_mark(right) + QStringLiteral("　") + lbltokuten_->text();
+    // What the line under the mark says now, however it came to say it.
+    if (lblsindan_->isVisibleTo(this) && !lblsindan_->text().isEmpty())
+        text += QStringLiteral("　") + lblsindan_->text();
+    announcer_->say(text);
+}
+
+void TypedFrame::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!announced_ && !e->spontaneous()) {
+        announced_ = true;
+        announce_problem();
+    }
 }
 
 void TypedFrame::show_remark() {

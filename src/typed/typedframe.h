@@ -13,6 +13,7 @@
 #include "shell/layout.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QVector>
 
 class QAction;
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace m6 {
 
+class Announcer;
 class AnswerBox;
 class BoxLabel;
 class FitLabel;
@@ -29,10 +31,11 @@ class FitLabel;
 // What differs between the screens built on the frame, apart from their own
 // controls.
 struct FrameLook {
-    QString name;        // objectName of the window
-    QString title;       // caption while the results book is in use
-    QString background;  // picture of the form, under pictures/
-    QString markPattern; // picture of score mark %1 (0..9)
+    QString name;          // objectName of the window
+    QString title;         // caption while the results book is in use
+    QString background;    // picture of the form, under pictures/
+    QString markPattern;   // picture of score mark %1 (0..9)
+    QStringList markNames; // what each score mark shows, for a screen reader
     double mondaiFont = 48;
     bool mondaiBoxed = false; // white with a border, or transparent
     QString tasikameTip;
@@ -79,6 +82,9 @@ protected:
     // show_given() takes.
     virtual QString problem_text() const;
     virtual QStringList given_answer() const;
+    // The problem on view as a screen reader says it: by default the
+    // problem label's text.
+    virtual QString spoken_problem() const;
     // Places and captions the screen's own controls (set_form, reset_form).
     virtual void place_own(const Scale& s) = 0;
     virtual void font_own(const Scale& s) = 0;
@@ -96,6 +102,7 @@ protected:
     AnswerBox* newAnswerBox(const QString& name);
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -113,6 +120,11 @@ private:
     // The next problem: the given one, or one the screen draws.
     void next_problem();
     void show_remark();
+    // Tells a screen reader the problem now on view, with its counter.
+    void announce_problem();
+    // Tells a screen reader the mark of the check: its praise or "ちがうよ"
+    // and the line under it.
+    void announce_mark(bool right);
     // The problem due is another topic's: its screen takes the drill on.
     void hand_over();
 
@@ -151,6 +163,8 @@ private:
     QLabel* Label1_ = nullptr;
     QAction* mnutukau_ = nullptr;
     QAction* mnutukawanai_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    bool announced_ = false; // the first problem, once the window is up
 };
 
 } // namespace m6

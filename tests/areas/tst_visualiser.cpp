@@ -514,6 +514,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), tate(w));
         QVERIFY(shown.isEmpty());
     }
+
+    // "使い方" from the keyboard: Tab reaches it before "もどる" and Enter or
+    // the space bar opens it there; F1 opens it from anywhere. Enter in a
+    // box still works the area out.
+    void helpFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onTheLabel");
+        QTest::newRow("Enter on it") << int(Qt::Key_Return) << true;
+        QTest::newRow("space on it") << int(Qt::Key_Space) << true;
+        QTest::newRow("F1 in a box") << int(Qt::Key_F1) << false;
+    }
+    void helpFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(bool, onTheLabel);
+        auto w = open(2);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* help = control<QLabel>(w, "lblhelp");
+        if (onTheLabel) {
+            control<QPushButton>(w, "cmdend")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), help);
+        } else {
+            tate(w)->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE((*seams)->messages.size(), 1);
+        QCOMPARE((*seams)->messages.first().title, QStringLiteral("使い方"));
+        QCOMPARE((*seams)->lastMessage(), m6::areas::help_text());
+        if (onTheLabel) {
+            // Then on to "もどる", as before.
+            QTest::keyClick(help, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdmodoru"));
+        }
+    }
 };
 
 QTEST_MAIN(TstVisualiser)

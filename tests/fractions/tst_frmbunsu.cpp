@@ -784,6 +784,46 @@ private slots:
         QVERIFY(pad->isVisible());
     }
 
+    // The pad from the keyboard: F6 opens it and puts it away, F7 clears it;
+    // neither does anything before the drill is ready or during a check.
+    void scratchPadFromTheKeyboard() {
+        QPointer<m6::FractionDrill> d = w().open(0, false);
+        auto* pad = control<m6::DrawPad>(d, "picsitagaki");
+        DrillWorld::key(d, Qt::Key_F6);
+        QVERIFY(!pad->isVisible()); // the opening picture is still up
+        w().s().fireTimers();
+        DrillWorld::key(d, Qt::Key_F6);
+        QVERIFY(pad->isVisible());
+        QVERIFY(!control(d, "imgkeisan")->isEnabled());
+        QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(50, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 160), pad->mapToGlobal(QPointF(150, 160)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pad, &move);
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(150, 160));
+        QVERIFY(drawnOn(pad));
+        DrillWorld::key(d, Qt::Key_F7);
+        QVERIFY(!drawnOn(pad));
+        QVERIFY(pad->isVisible());
+        // During the pause after a check the keys leave it as it is.
+        bool stayedHidden = false;
+        w().s().duringPause = [&] {
+            DrillWorld::key(d, Qt::Key_F6);
+            stayedHidden = !pad->isVisible();
+        };
+        DrillWorld::answerWrong(d);
+        DrillWorld::key(d, Qt::Key_Return);
+        QVERIFY(stayedHidden);
+        QVERIFY(pad->isVisible());
+        w().s().duringPause = nullptr;
+        DrillWorld::key(d, Qt::Key_F6);
+        QVERIFY(!pad->isVisible());
+        QVERIFY(control(d, "imgkeisan")->isEnabled());
+        QVERIFY(control(d, "la2(5)")->isEnabled());
+        // F7 with the pad away changes nothing.
+        DrillWorld::key(d, Qt::Key_F7);
+        QVERIFY(!pad->isVisible());
+    }
+
     // The two instruction lines are hidden by neither the pad nor the hint
     // panel, and a hint opened over the pad leaves the pad's buttons within
     // reach.

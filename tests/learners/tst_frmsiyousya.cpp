@@ -18,6 +18,7 @@
 #include "support/testenv.h"
 #include "support/testseams.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -826,6 +827,40 @@ private slots:
         QCOMPARE(end->text(), QStringLiteral("おわり"));
         end->trigger();
         QCOMPARE(s().quits, 1);
+    }
+
+    // Escape does what the close box does: the choice is forgotten.
+    void escapeIsTheCloseBox_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the list") << "List1";
+        QTest::newRow("決定") << "Command2";
+    }
+    void escapeIsTheCloseBox() {
+        QFETCH(QString, focus);
+        learners({"はなこ"});
+        auto w = open();
+        QCOMPARE(PASS::kojin, true);
+        control<QWidget>(w, focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        QVERIFY(w.isNull() || !w->isVisible());
+        QCOMPARE(PASS::kojin, false);
+        QCOMPARE(PASS::namae, QString());
+    }
+
+    // The new learner's box and the list of learners have names a screen
+    // reader can say.
+    void boxAndListNamed() {
+        learners({"はなこ"});
+        auto w = open();
+        QTest::mouseClick(control<QPushButton>(w, "Option3"), Qt::LeftButton);
+        for (const char* name : {"Text1", "List1"}) {
+            QWidget* c = control(w, name);
+            QVERIFY2(c->isVisible(), name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            QVERIFY(a != nullptr);
+            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), name);
+        }
     }
 };
 

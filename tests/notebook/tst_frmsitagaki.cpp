@@ -173,6 +173,15 @@ private slots:
         QVERIFY(again->isVisible());
     }
 
+    // Escape puts it away, as its close box does.
+    void escapeClosesIt() {
+        QWidget* w = m6::notebook::show(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(m6::notebook::window() == nullptr);
+    }
+
     void ownedByTheCallerItStandsBeside() {
         auto* drill = new QWidget;
         drill->show();

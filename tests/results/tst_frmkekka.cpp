@@ -18,6 +18,7 @@
 #include "support/testseams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -691,6 +692,67 @@ private slots:
             QCOMPARE(box->text(), typed);
         }
         QCOMPARE(m6test::readBytes(shared()), before);
+    }
+
+    // Tab and Shift+Tab leave the grid, so the name box, "消す" and "OK" are
+    // reached from it; the arrows still move within it.
+    void tabLeavesTheGrid_data() {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Tab") << false << QStringList{"txtnamae", "cmdkesu", "cmdok", "Grid1"};
+        QTest::newRow("Shift+Tab") << true << QStringList{"cmdok", "cmdkesu", "txtnamae", "Grid1"};
+    }
+    void tabLeavesTheGrid() {
+        QFETCH(bool, back);
+        QFETCH(QStringList, order);
+        m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(3)));
+        QPointer<QWidget> book = openFromMenu();
+        book->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(book));
+        KekkaGrid* g = grid(book);
+        g->setFocus();
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->currentRow(), 2);
+        QVERIFY(g->hasFocus());
+        for (const QString& next : order) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    // Enter presses the focused push button; Escape does what the close box
+    // does: unloads a book opened from the menu, only hides a score
+    // screen's.
+    void keysOfTheButtonsAndEscape() {
+        const QByteArray before = m6test::bookBytes(m6test::sampleRecords(2));
+        m6test::writeBytes(shared(), before);
+        QPointer<QWidget> book = openFromMenu();
+        book->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(book));
+        auto* kesu = control<QPushButton>(book, "cmdkesu");
+        kesu->setFocus();
+        s().answers.enqueue(MsgResult::No);
+        QTest::keyClick(kesu, Qt::Key_Return);
+        QCOMPARE(s().lastMessage(), QStringLiteral("せいせきをけしていいですか。"));
+        QCOMPARE(m6test::readBytes(shared()), before);
+
+        control<QLineEdit>(book, "txtnamae")->setText(QStringLiteral("だれか"));
+        QTest::keyClick(grid(book), Qt::Key_Escape);
+        settle();
+        QVERIFY(book.isNull());
+        QCOMPARE(m6test::readBytes(shared()), before);
+
+        finishDrill(4);
+        book = load();
+        m6::seams().execModal(book);
+        QVERIFY(book->isVisible());
+        QTest::keyClick(control<QLineEdit>(book, "txtnamae"), Qt::Key_Escape);
+        settle();
+        QVERIFY(book);
+        QVERIFY(!book->isVisible());
     }
 };
 

@@ -5,6 +5,7 @@
 // list whose entries show whole, the designed area centred, and a name for
 // every control a pupil can reach.
 
+#include "app/wiring.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "shell/boxlabel.h"
@@ -14,7 +15,6 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
-#include "app/wiring.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -267,6 +267,64 @@ private slots:
         control<QPushButton>(w, "cmdtasikame")->click();
         QCOMPARE(checked, 2);
         QCOMPARE(control<QLabel>(w, "lbltokuten")->text(), QStringLiteral("ちがうよ"));
+    }
+
+    // The outline is worked out against the ground a caption stands on now:
+    // a label that fills its own background only after its colours were set
+    // is judged on that background, not on its container's.
+    void outlineFollowsItsOwnGround_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("own"); // invalid: transparent
+        QTest::addColumn<QColor>("container");
+        const QColor magenta(255, 0, 255), lightCyan(128, 255, 255), white(255, 255, 255);
+        QTest::newRow("magenta on its own white") << magenta << white << lightCyan;
+        QTest::newRow("magenta on the light cyan") << magenta << QColor() << lightCyan;
+        QTest::newRow("yellow on its own white") << QColor(255, 255, 0) << white << lightCyan;
+        QTest::newRow("dark blue on light yellow")
+            << QColor(0, 0, 160) << QColor(255, 255, 224) << lightCyan;
+    }
+    void outlineFollowsItsOwnGround() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, own);
+        QFETCH(QColor, container);
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette pp = parent.palette();
+        pp.setColor(QPalette::Window, container);
+        parent.setPalette(pp);
+        auto* l = new m6::BoxLabel(&parent);
+        l->setText(QStringLiteral("ちがうよ"));
+        QPalette pal = l->palette();
+        pal.setColor(l->foregroundRole(), text);
+        l->setPalette(pal);
+        if (own.isValid()) {
+            // Its own colour first, the filling after, as the drills do.
+            pal.setColor(QPalette::Window, own);
+            l->setPalette(pal);
+            l->setAutoFillBackground(true);
+        }
+        const bool faint = contrast(text, own.isValid() ? own : container) < 3.0;
+        QCOMPARE(l->outline().isValid(), faint);
+    }
+
+    // The typed drills' "ちがうよ" before any praise: magenta on the label's
+    // own white, which reads without an outline.
+    void firstWrongAnswerOnItsOwnGround() {
+        auto* w = qobject_cast<m6::Frmhi*>(openTopic(10));
+        QVERIFY(w != nullptr);
+        control<QLineEdit>(w, "txtkotae")->setText(QString::number(w->kotae1() + 1));
+        control<QLineEdit>(w, "txtkotae2")->setText(QString::number(w->kotae2()));
+        bool checked = false;
+        s().duringPause = [&] {
+            auto* l = control<m6::BoxLabel>(w, "lbltokuten");
+            QCOMPARE(l->text(), QStringLiteral("ちがうよ"));
+            QCOMPARE(l->textColour(), QColor(255, 0, 255));
+            QCOMPARE(behind(l), QColor(255, 255, 255));
+            QCOMPARE(l->outline().isValid(), contrast(l->textColour(), behind(l)) < 3.0);
+            checked = true;
+        };
+        control<QPushButton>(w, "cmdtasikame")->click();
+        QVERIFY(checked);
     }
 
     void captionsReadable_data() {

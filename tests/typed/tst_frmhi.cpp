@@ -593,9 +593,11 @@ private slots:
         QHash<QString, double> fontsBefore;
         QList<QWidget*> controls =
             w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        // The two hidden controls that nothing places.
+        // The two hidden controls that nothing places, and the screen
+        // reader's announcer, which draws nothing.
         controls.removeOne(control<QWidget>(w, "Label1"));
         controls.removeOne(control<QWidget>(w, "img1"));
+        controls.removeOne(control<QWidget>(w, "announcer"));
         // Keys, erase, check, mark, marks, own controls, the mistake's line.
         QCOMPARE(controls.size(), 11 + 1 + 1 + 1 + 10 + 6 + 1);
         for (QWidget* c : controls) {
