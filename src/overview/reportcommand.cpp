@@ -143,7 +143,7 @@ int run_report(const QStringList& args, const QString& defaultDataDir, const QDa
             err << QStringLiteral("個人票にする学習者がいません。 / no learner to make a sheet "
                                   "for.\n");
             failed = true;
-        } else if (!writeOut(g, perLearner, sheets, err)) {
+        } else if (!writeOut(g, perLearner, OutputKind::Pdf, sheets, err)) {
             failed = true;
         }
     }
