@@ -19,6 +19,23 @@ Remarker& remarker() {
 
 Listener::~Listener() = default;
 
+QString step_text(const Step& step) {
+    QStringList words;
+    for (const StepPart& p : step) {
+        if (!p.isFraction()) {
+            words << p.text;
+            continue;
+        }
+        const auto part = [](const QString& t) {
+            // A product stays one number on a single line: (3×5).
+            return t.contains(QChar(0x00D7)) ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+        };
+        const QString frac = part(p.num) + QLatin1Char('/') + part(p.den);
+        words << (p.whole.isEmpty() ? frac : p.whole + QStringLiteral("と") + frac);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 void listen_to_every_drill(Listener* l) {
     std::vector<Listener*>& all = every_drill();
     if (l != nullptr && std::find(all.begin(), all.end(), l) == all.end())
@@ -45,7 +62,7 @@ void Session::reset(int topic) {
     length_ = given_ ? plan.size() : kLength;
     number_ = given_ ? std::clamp(plan.number, 0, length_ - 1) : 0;
     right_ = given_ ? plan.right : 0;
-    remark_.clear();
+    remark_ = Remark();
     begun_ = false;
     repeating_ = false;
     judging_ = false;
@@ -74,7 +91,9 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
     if (given_)
         Plan::current().right = right_;
     const Judged j{topic_, number_, problem, answer, right, scored};
-    remark_ = remarker() ? remarker()(j) : QString();
+    remark_ = remarker() ? remarker()(j) : Remark();
+    if (remark_.line.isEmpty())
+        remark_.step.clear();
     // Copies: a listener may stop listening while it is told.
     std::vector<Listener*> told = listeners_;
     told.insert(told.end(), every_drill().begin(), every_drill().end());
@@ -86,7 +105,7 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
 bool Session::next() {
     if (!judging_ || finished_)
         return !finished_;
-    remark_.clear();
+    remark_ = Remark();
     if (number_ >= length_ - 1) {
         finished_ = true;
         return false;
@@ -104,7 +123,7 @@ bool Session::repeatPrevious() {
         return false;
     if (given_ && Plan::current().at(number_ - 1).topic != topic_)
         return false;
-    remark_.clear();
+    remark_ = Remark();
     --number_;
     repeating_ = true;
     return true;
