@@ -15,6 +15,13 @@ Remarker& remarker() {
     static Remarker r;
     return r;
 }
+LearnerSource& learners() {
+    static LearnerSource source;
+    return source;
+}
+QString learner() {
+    return learners() ? learners()() : QString();
+}
 } // namespace
 
 Listener::~Listener() = default;
@@ -51,6 +58,10 @@ void set_remarker(Remarker r) {
     remarker() = std::move(r);
 }
 
+void set_learner_source(LearnerSource source) {
+    learners() = std::move(source);
+}
+
 Session::Session(int topic) {
     reset(topic);
 }
@@ -67,6 +78,8 @@ void Session::reset(int topic) {
     repeating_ = false;
     judging_ = false;
     finished_ = false;
+    handedOver_ = false;
+    judgedBy_.clear();
 }
 
 QString Session::givenProblem() const {
@@ -85,6 +98,7 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
     if (!open())
         return false;
     judging_ = true;
+    judgedBy_ = learner();
     const bool scored = !repeating_;
     if (right && scored)
         ++right_;
@@ -119,8 +133,13 @@ bool Session::next() {
 }
 
 bool Session::repeatPrevious() {
+    handedOver_ = false;
     if (!open() || repeating_ || number_ <= 0)
         return false;
+    if (judgedBy_ != learner()) {
+        handedOver_ = true;
+        return false;
+    }
     if (given_ && Plan::current().at(number_ - 1).topic != topic_)
         return false;
     remark_ = Remark();

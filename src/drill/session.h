@@ -70,6 +70,11 @@ struct Remark {
 using Remarker = std::function<Remark(const Judged& j)>;
 void set_remarker(Remarker remarker);
 
+// Who is learning, as a name that tells learners apart ("" when nobody
+// says): a second try is only ever at the learner's own problem.
+using LearnerSource = std::function<QString()>;
+void set_learner_source(LearnerSource source);
+
 class Session {
 public:
     static constexpr int kLength = 10;
@@ -119,9 +124,13 @@ public:
     // false when that was the last problem.
     bool next();
     // Back to the problem before, for a try that does not count. False on
-    // the first problem, during a second try, when the drill is not open, or
-    // when the problem before was another topic's.
+    // the first problem, during a second try, when the drill is not open,
+    // when the problem before was another topic's, or when it was another
+    // learner's (handedOver()).
     bool repeatPrevious();
+    // The last second try was refused because the problem before was
+    // answered by another learner (the learner changed since).
+    bool handedOver() const { return handedOver_; }
 
     void addListener(Listener* l);
     void removeListener(Listener* l);
@@ -137,6 +146,8 @@ private:
     bool repeating_ = false;
     bool judging_ = false;
     bool finished_ = false;
+    bool handedOver_ = false;
+    QString judgedBy_; // the learner of the last judged problem
     std::vector<Listener*> listeners_;
 };
 

@@ -29,6 +29,8 @@ protected:
     void rehide_unused() override;
     void place_own_controls() override;
     void set_own_fonts() override;
+    // The score column stands at 650.
+    double remark_right() const override { return 645; }
 
 private:
     fractions::TwoTermOperands operands() const;
