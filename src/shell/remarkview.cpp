@@ -100,7 +100,8 @@ QList<QList<StepView::Placed>> StepView::rows(int width) const {
     // Groups that start at each "＝".
     QList<QList<const drill::StepPart*>> groups;
     for (const drill::StepPart& p : step_) {
-        if (groups.isEmpty() || p.text == QStringLiteral("＝"))
+        // Written as text, a row may break between any two words.
+        if (groups.isEmpty() || p.text == QStringLiteral("＝") || !stacked_)
             groups.append(QList<const drill::StepPart*>());
         groups.last().append(&p);
     }
@@ -206,17 +207,20 @@ void RemarkPanel::setWaiting(bool waiting) {
 void RemarkPanel::arrange() {
     const QRect r = contentsRect();
     const QFontMetrics fm(line_->font());
-    const int m = std::max(2, fm.height() / 5);
+    const int m = std::max(2, fm.height() / 8);
     const int w = std::max(1, r.width() - 2 * m);
     const QString rows = wrap_between_phrases(text_, fm, w);
     line_->setText(text_);
     const int lineHeight = static_cast<int>(rows.count(QLatin1Char('\n')) + 1) * fm.lineSpacing();
     line_->setGeometry(r.left() + m, r.top() + m, w, lineHeight);
+    // The hint at the bottom right, unless the screen keeps it elsewhere.
+    const bool inside = hint_->parentWidget() == this;
     const QSize hs(fm.horizontalAdvance(hint_->text()) + 2, fm.height());
-    hint_->setGeometry(r.right() - m - hs.width(), r.bottom() - m - hs.height() + 1, hs.width(),
-                       hs.height());
+    if (inside)
+        hint_->setGeometry(r.right() - m - hs.width(), r.bottom() - m - hs.height() + 1, hs.width(),
+                           hs.height());
     const int stepTop = r.top() + m + lineHeight + m / 2;
-    const int stepWidth = std::max(1, w - hs.width() - m);
+    const int stepWidth = std::max(1, inside ? w - hs.width() - m : w);
     step_->setGeometry(r.left() + m, stepTop, stepWidth,
                        std::max(step_->heightFor(stepWidth), r.bottom() - m - stepTop + 1));
 }

@@ -244,6 +244,8 @@ void TypedFrame::place_frame() {
     s.place(lbltokuten_, 350, 100, 100, 400);
     const QRectF r = remark_place();
     s.place(pansindan_, r.width(), r.height(), r.left(), r.top());
+    if (pansindan_->hint()->parentWidget() == form_)
+        s.place(pansindan_->hint(), 470, 34, 20, 503);
     // Under the counter, above the problem.
     if (lblnokori_ != nullptr)
         s.place(lblnokori_, 400, 25, 50, 75);
@@ -284,7 +286,9 @@ void TypedFrame::set_font() {
     txtkotae_->setFont(design_font(kPMincho, s.fontSize(48), true));
     cmdtasikame_->setFont(design_font(kPMincho, s.fontSize(48), true));
     lbltokuten_->setFont(design_font(kPMincho, s.fontSize(50), true));
-    pansindan_->setFont(design_font(kPGothic, s.fontSize(16), true));
+    // The size of the screen's hints; the panel has room for four rows.
+    pansindan_->setFont(design_font(kPGothic, s.fontSize(14), true));
+    pansindan_->hint()->setFont(pansindan_->font());
     if (lblnokori_ != nullptr)
         lblnokori_->setFont(design_font(kPGothic, s.fontSize(14), true));
     font_own(s);
@@ -364,7 +368,7 @@ void TypedFrame::show_nokori() {
 
 QRectF TypedFrame::remark_place() const {
     // Between the answer row and the mark.
-    return QRectF(20, 327, 475, 72);
+    return QRectF(2, 325, 496, 74);
 }
 
 void TypedFrame::wait_or_go_on() {
@@ -419,6 +423,15 @@ void TypedFrame::next_problem() {
 }
 
 void TypedFrame::show_remark() {
+    // The hint stands under the mark, so the line and its step have the
+    // panel's whole width; moved there when a line first shows.
+    QLabel* hint = pansindan_->hint();
+    if (!session_.remark().isEmpty() && hint->parentWidget() != form_) {
+        hint->setParent(form_);
+        hint->hide();
+        scale_.place(hint, 470, 34, 20, 503);
+        hint->setFont(pansindan_->font());
+    }
     pansindan_->showRemark(drill::Remark(session_.remark(), session_.step()), false,
                            pansindan_->font());
 }
