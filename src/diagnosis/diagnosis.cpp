@@ -1,6 +1,7 @@
 #include "diagnosis/diagnosis.h"
 
 #include "fractions/hints.h"
+#include "fractions/judge.h"
 #include "shell/numtext.h"
 #include "shell/topics.h"
 
@@ -111,6 +112,36 @@ void addValue(QList<WrongAnswer>& out, const std::optional<Fraction>& v) {
 
 // --- the wrong methods -------------------------------------------------
 
+// The right answer as the drill stores it (lowest terms, a mixed number).
+std::optional<Fraction> storedRight(const Problem& p) {
+    const fractions::Fields& f = p.fields;
+    return term(f[6], f[7], f[8]);
+}
+
+WrongAnswer written(qint64 whole, qint64 den, qint64 num) {
+    WrongAnswer w;
+    w.boxes = std::array<qint64, 3>{whole, den, num};
+    return w;
+}
+
+// The right answer with the denominator and numerator boxes filled the wrong
+// way round: as the drill writes it, and an improper right answer too.
+QList<WrongAnswer> upsideDown(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (!twoTerm(p) && !threeTerm(p))
+        return out;
+    const auto r = storedRight(p);
+    if (!r || r->isWhole())
+        return out;
+    const qint64 den = r->den();
+    const qint64 num = r->properNum();
+    if (num != den)
+        out << written(r->wholePart(), num, den);
+    if (r->wholePart() != 0)
+        out << written(0, r->num(), den);
+    return out;
+}
+
 QList<WrongAnswer> noFlip(const Problem& p) {
     QList<WrongAnswer> out;
     if (const auto t = twoTerm(p); t && t->division && !t->wholeSecond)
@@ -137,11 +168,37 @@ QList<WrongAnswer> flippedFirst(const Problem& p) {
 }
 
 // × or ÷ a whole number done to the numerator and the denominator alike,
-// which leaves the first term's value as it was.
+// which leaves the first term's value as it was. Multiplied, the boxes show
+// it (2/5 x 3 written 6/15); divided, the first term is written again.
 QList<WrongAnswer> wholeOnBothParts(const Problem& p) {
     QList<WrongAnswer> out;
-    if (const auto t = twoTerm(p); t && t->wholeSecond)
+    const auto t = twoTerm(p);
+    if (!t || !t->wholeSecond)
+        return out;
+    if (t->division) {
         out << value(t->a);
+        return out;
+    }
+    const fractions::Fields& f = p.fields;
+    const qint64 c = f[5];
+    if (c > 1 && f[1] != 0)
+        out << written(f[0], qint64(f[1]) * c, qint64(f[2]) * c);
+    return out;
+}
+
+// The whole number put into the denominator when multiplying (a/b x c
+// answered a/(b x c)), into the numerator when dividing.
+QList<WrongAnswer> wholeIntoDenominator(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p); t && t->wholeSecond && !t->division)
+        addValue(out, t->a.divided(t->b));
+    return out;
+}
+
+QList<WrongAnswer> wholeIntoNumerator(const Problem& p) {
+    QList<WrongAnswer> out;
+    if (const auto t = twoTerm(p); t && t->wholeSecond && t->division)
+        out << value(t->a * t->b);
     return out;
 }
 
@@ -248,7 +305,31 @@ struct Pair {
     int exp = 0;       // the factor between the units is 10^exp
     long long n = 0;   // the problem's count
     int answerExp = 0; // the right answer is n x 10^answerExp
+    QString from;      // the problem's unit, as a pupil writes it
+    QString to;        // the answer's unit
+    // Both units are squares or cubes of lengths (平方m, 立方cm): a pupil can
+    // see their sides. a, ha, L, mL and kL have none to see.
+    bool sided = false;
 };
+
+// A unit as a pupil writes it: no blank, half-width letters, kL.
+QString unitName(const QString& shown) {
+    QString s;
+    for (QChar c : shown.trimmed()) {
+        const ushort u = c.unicode();
+        s += u >= 0xFF01 && u <= 0xFF5E ? QChar(u - 0xFEE0) : c;
+    }
+    if (s == QLatin1String("KL"))
+        s = QStringLiteral("kL");
+    return s;
+}
+
+bool sidedUnit(const QString& name) {
+    static const QStringList sided = {QStringLiteral("平方m"), QStringLiteral("平方cm"),
+                                      QStringLiteral("平方km"), QStringLiteral("立方m"),
+                                      QStringLiteral("立方cm")};
+    return sided.contains(name);
+}
 
 std::optional<Pair> metricPair(const Problem& p) {
     if (topic_kind(p.topic) != TopicKind::Metric)
@@ -262,6 +343,9 @@ std::optional<Pair> metricPair(const Problem& p) {
     r.dir = unit.dir;
     r.exp = static_cast<int>(std::lround(std::log10(unit.factor)));
     r.n = p.metric.n;
+    r.from = unitName(unit.mondaiTani);
+    r.to = unitName(unit.kotaeTani);
+    r.sided = sidedUnit(r.from) && sidedUnit(r.to);
     switch (unit.dir) {
     case metric::Direction::Down:
         r.answerExp = 0;
@@ -304,10 +388,44 @@ QList<WrongAnswer> wrongWayUp(const Problem& p) {
 QList<WrongAnswer> lengthFactor(const Problem& p, int power) {
     QList<WrongAnswer> out;
     const auto u = metricPair(p);
-    if (!u || u->dir == metric::Direction::Same || u->exp % power != 0)
+    if (!u || !u->sided || u->dir == metric::Direction::Same || u->exp % power != 0)
         return out;
     const int side = u->exp / power;
     out << decimal(u->n, u->dir == metric::Direction::Down ? side - u->exp : -side);
+    return out;
+}
+
+QString powerText(int exp) {
+    return QStringLiteral("1") + QString(exp, QLatin1Char('0'));
+}
+
+// "1ha＝100a": the larger unit first.
+QString relationText(const Pair& u) {
+    const bool down = u.dir != metric::Direction::Up;
+    return QStringLiteral("1%1＝%2%3").arg(down ? u.from : u.to, powerText(u.exp), down ? u.to : u.from);
+}
+
+// Units without sides (a, ha, L, mL, kL): the point moved the wrong number
+// of places is told by the units' own relation and the way the point moves.
+QList<WrongAnswer> unitRelation(const Problem& p) {
+    QList<WrongAnswer> out;
+    const auto u = metricPair(p);
+    if (!u || u->sided)
+        return out;
+    const QString relation = relationText(*u);
+    QStringList words;
+    if (u->dir == metric::Direction::Same)
+        words = {relation, QStringLiteral("数はそのままです")};
+    else
+        words = {relation,
+                 QStringLiteral("%1を%2になおすと、小数点は%3へ %4 けたうつります")
+                     .arg(u->from, u->to,
+                          u->dir == metric::Direction::Down ? QStringLiteral("右")
+                                                            : QStringLiteral("左"))
+                     .arg(u->exp)};
+    for (int k = 1; k <= 6; ++k)
+        for (int sign : {1, -1})
+            out << decimal(u->n, u->answerExp + sign * k, words);
     return out;
 }
 
@@ -330,15 +448,6 @@ std::optional<qint64> wholeBox(const Answer& answer, int i) {
     if (!(v >= 0 && v <= std::numeric_limits<qint16>::max()) || v != std::floor(v))
         return std::nullopt;
     return static_cast<qint64>(v);
-}
-
-std::optional<Fraction> enteredFraction(const Answer& answer) {
-    const auto w = wholeBox(answer, 0);
-    const auto d = wholeBox(answer, 1);
-    const auto n = wholeBox(answer, 2);
-    if (!w || !d || !n)
-        return std::nullopt;
-    return term(*w, *d, *n);
 }
 
 // Digits x 10^exp10 written out as a plain decimal ("0.05", "5000").
@@ -376,16 +485,35 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
     switch (topic_kind(p.topic)) {
     case TopicKind::TwoTermFraction:
     case TopicKind::ThreeTermFraction: {
-        const fractions::Fields& f = p.fields;
-        const auto stored = term(f[6], f[7], f[8]);
+        const auto w = wholeBox(answer, 0);
+        const auto d = wholeBox(answer, 1);
+        const auto n = wholeBox(answer, 2);
+        if (!w || !d || !n)
+            return false;
+        if (wrong.boxes)
+            return *w == (*wrong.boxes)[0] && *d == (*wrong.boxes)[1] && *n == (*wrong.boxes)[2];
+        const auto stored = storedRight(p);
         std::optional<Fraction> right;
         if (const auto t = twoTerm(p))
             right = twoTermRight(*t);
         else if (const auto t3 = threeTerm(p))
             right = threeTermRight(*t3);
-        if (wrong.value == stored || wrong.value == right)
+        const Fraction& v = wrong.value;
+        if (v == stored || v == right || v.isNegative())
             return false;
-        return enteredFraction(answer) == wrong.value;
+        // A half-worked answer (unreduced, improper) has the drill's own
+        // message, which comes first.
+        const fractions::Fields& f = p.fields;
+        if (fractions::judge_answer(answer.value(0), answer.value(1), answer.value(2),
+                                    fractions::StoredAnswer{f[6], f[7], f[8]})
+                .message)
+            return false;
+        // Only the method's full result: in lowest terms, as a mixed number.
+        if (*w != v.wholePart())
+            return false;
+        if (v.isWhole())
+            return *d == 0 && *n == 0;
+        return *d == v.den() && *n == v.properNum();
     }
     case TopicKind::Ratio: {
         if (wrong.first == p.ratio.kotae1 && wrong.second == p.ratio.kotae2)
@@ -424,75 +552,264 @@ bool isThreeTerm(const Topic& t) {
     return t.family == TopicFamily::ThreeTerm;
 }
 
+// --- the worked step ---------------------------------------------------
+
+using drill::Step;
+using drill::StepPart;
+
+StepPart word(const QString& text) {
+    StepPart p;
+    p.text = text;
+    return p;
+}
+
+StepPart fracPart(const QString& num, const QString& den, const QString& whole = QString()) {
+    StepPart p;
+    p.whole = whole;
+    p.num = num;
+    p.den = den;
+    return p;
+}
+
+QString num(qint64 v) {
+    return QString::number(v);
+}
+
+// As the drill writes an answer: lowest terms, a mixed number.
+StepPart finalPart(const Fraction& v) {
+    if (v.isWhole())
+        return word(num(v.num()));
+    return fracPart(num(v.properNum()), num(v.den()),
+                    v.wholePart() != 0 ? num(v.wholePart()) : QString());
+}
+
+// A fraction as one fraction, improper when it is more than 1.
+StepPart improperPart(const Fraction& v) {
+    return v.isWhole() ? word(num(v.num())) : fracPart(num(v.num()), num(v.den()));
+}
+
+const QString kTimesSign = QStringLiteral("×");
+const QString kEquals = QStringLiteral("＝");
+
+Step twoTermStep(const Problem& p, const TwoTerm& t) {
+    const fractions::Fields& f = p.fields;
+    Step s;
+    s << fracPart(num(f[2]), num(f[1]), f[0] != 0 ? num(f[0]) : QString());
+    s << word(fractions::operator_text(t.division ? kDivide : kTimes));
+    if (t.wholeSecond)
+        s << word(num(f[5]));
+    else
+        s << fracPart(num(f[5]), num(f[4]), f[3] != 0 ? num(f[3]) : QString());
+    s << word(kEquals);
+    const Fraction& a = t.a;
+    const Fraction& b = t.b;
+    if (t.wholeSecond) {
+        // The whole number multiplies the numerator; dividing, the denominator.
+        if (t.division)
+            s << fracPart(num(a.num()), num(a.den()) + kTimesSign + num(b.num()));
+        else
+            s << fracPart(num(a.num()) + kTimesSign + num(b.num()), num(a.den()));
+    } else if (t.division) {
+        s << improperPart(a) << word(kTimesSign) << fracPart(num(b.den()), num(b.num()));
+    } else if (t.wholeA != 0 || t.wholeB != 0) {
+        s << improperPart(a) << word(kTimesSign) << improperPart(b);
+    } else {
+        s << fracPart(num(a.num()) + kTimesSign + num(b.num()),
+                      num(a.den()) + kTimesSign + num(b.den()));
+    }
+    return s;
+}
+
+Step threeTermStep(const ThreeTerm& t) {
+    Step s;
+    const auto op = [](int o) { return word(fractions::operator_text(o)); };
+    s << improperPart(t.x) << op(t.o1) << improperPart(t.y) << op(t.o2) << improperPart(t.z)
+      << word(kEquals);
+    const bool firstMul = !is_additive(t.o1);
+    const bool secondMul = !is_additive(t.o2);
+    const auto flip = [](const Fraction& v, int o) {
+        return o == kDivide ? fracPart(num(v.den()), num(v.num())) : improperPart(v);
+    };
+    if (firstMul && secondMul) {
+        // Every ÷ becomes × by the divisor's reciprocal.
+        s << improperPart(t.x) << word(kTimesSign) << flip(t.y, t.o1) << word(kTimesSign)
+          << flip(t.z, t.o2);
+    } else if (secondMul) {
+        // × and ÷ before ＋ and －.
+        const auto v = apply_operator(t.y, t.o2, t.z);
+        if (v)
+            s << improperPart(t.x) << op(t.o1) << improperPart(*v);
+    } else {
+        const auto v = apply_operator(t.x, t.o1, t.y);
+        if (v)
+            s << improperPart(*v) << op(t.o2) << improperPart(t.z);
+    }
+    return s;
+}
+
+Step ratioStep(const Problem& p) {
+    Step s;
+    const auto shown = shownTerms(p);
+    if (!shown)
+        return s;
+    const auto [a, b] = *shown;
+    const qint64 g = fractions::gcd(a, b);
+    const QString colon = QStringLiteral("：");
+    s << word(QString(p.ratio.mondai).remove(QLatin1Char(' ')).replace(QLatin1Char(':'), colon))
+      << word(kEquals);
+    if (p.ratio.mondai.contains(QLatin1Char('.')))
+        s << word(num(a) + colon + num(b)) << word(kEquals);
+    if (g > 1)
+        s << word(QStringLiteral("%1÷%3%2%4÷%3").arg(num(a), colon, num(g), num(b)))
+          << word(kEquals);
+    s << word(num(p.ratio.kotae1) + colon + num(p.ratio.kotae2));
+    return s;
+}
+
+Step metricStep(const Problem& p) {
+    Step s;
+    const auto u = metricPair(p);
+    if (!u)
+        return s;
+    s << word(relationText(*u)) << word(QStringLiteral("だから"))
+      << word(p.metric.question.trimmed() + u->from + kEquals + metric::answer_text(p.metric) +
+              u->to);
+    return s;
+}
+
 } // namespace
 
 const std::vector<Method>& methods() {
+    const auto metricTopics = [](const Topic& t) { return t.family == TopicFamily::Metric; };
+    const auto ratioTopics = [](const Topic& t) { return t.family == TopicFamily::Ratio; };
+    const auto wholeTimes = [](const Topic& t) {
+        return isFraction(t) && t.wholeSecond && !t.division();
+    };
+    const auto wholeDivide = [](const Topic& t) {
+        return isFraction(t) && t.wholeSecond && t.division();
+    };
+    // The words of the sixth-year textbook: 逆数, 約分, 帯分数, 仮分数, 体積.
     static const std::vector<Method> table = {
-        {QStringLiteral("no_flip"),
-         QStringLiteral("÷分数は、わる数の分母と分子を入れかえてかけるよ。"),
-         QStringLiteral("わる数を逆数にしない"), topicsWhere([](const Topic& t) {
+        {QStringLiteral("answer_upside_down"), QStringLiteral("分子と分母が反対です。"),
+         QStringLiteral("分子と分母を反対に書いた"), QStringLiteral("分子と分母が反対です。"),
+         topicsWhere([](const Topic& t) { return isFraction(t) || isThreeTerm(t); }), upsideDown},
+        {QStringLiteral("no_flip"), QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
+         QStringLiteral("わる数を逆数にしない"),
+         QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
+         topicsWhere([](const Topic& t) {
              return (byFraction(t) && t.division()) || isThreeTerm(t);
          }),
          noFlip},
         {QStringLiteral("flipped_first"),
-         QStringLiteral("入れかえるのは、÷のうしろの分数（わる数）だけだよ。"),
+         QStringLiteral("逆数にするのは、÷のうしろの分数（わる数）だけです。"),
          QStringLiteral("わられる数を逆数にした"),
+         QStringLiteral("逆数にするのは、÷のうしろの分数（わる数）だけです。"),
          topicsWhere([](const Topic& t) { return byFraction(t) && t.division(); }), flippedFirst},
-        {QStringLiteral("whole_times_both"),
-         QStringLiteral("整数をかけるときは、分子にだけかけるよ。"),
-         QStringLiteral("分母にも整数をかけた"), topicsWhere([](const Topic& t) {
-             return isFraction(t) && t.wholeSecond && !t.division();
-         }),
-         wholeOnBothParts},
+        {QStringLiteral("whole_times_both"), QStringLiteral("整数は分子だけにかけます。"),
+         QStringLiteral("分母にも整数をかけた"), QStringLiteral("整数は分子だけにかけます。"),
+         topicsWhere(wholeTimes), wholeOnBothParts},
+        {QStringLiteral("whole_into_denominator"), QStringLiteral("整数は分子にかけます。"),
+         QStringLiteral("整数を分母にかけた"), QStringLiteral("整数は分子にかけます。"),
+         topicsWhere(wholeTimes), wholeIntoDenominator},
         {QStringLiteral("whole_divide_both"),
-         QStringLiteral("整数でわるときは、分母にその整数をかけるよ。"),
+         QStringLiteral("分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。"),
          QStringLiteral("分母も整数でわった"),
-         topicsWhere([](const Topic& t) { return isFraction(t) && t.wholeSecond && t.division(); }),
-         wholeOnBothParts},
+         QStringLiteral("分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。"),
+         topicsWhere(wholeDivide), wholeOnBothParts},
+        {QStringLiteral("whole_into_numerator"), QStringLiteral("整数でわるときは、分母に整数をかけます。"),
+         QStringLiteral("÷整数を分子にかけた"),
+         QStringLiteral("整数でわるときは、分母に整数をかけます。"), topicsWhere(wholeDivide),
+         wholeIntoNumerator},
         {QStringLiteral("mixed_separately"),
-         QStringLiteral("帯分数は、仮分数になおしてから計算しよう。"),
+         QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
          QStringLiteral("帯分数を分けて計算"),
+         QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
          topicsWhere([](const Topic& t) { return isFraction(t) && t.mixedFirst; }),
          mixedSeparately},
-        {QStringLiteral("left_to_right"), QStringLiteral("×と÷は、＋と－より先に計算するよ。"),
-         QStringLiteral("左から順に計算"), topicsWhere(isThreeTerm), leftToRight},
-        {QStringLiteral("inverse_operation"),
-         QStringLiteral("かけ算とわり算を、取りちがえていないかな。"),
-         QStringLiteral("×と÷の取りちがえ"),
-         topicsWhere([](const Topic& t) { return isFraction(t) || isThreeTerm(t); }),
+        {QStringLiteral("left_to_right"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
+         QStringLiteral("左から順に計算"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
+         topicsWhere(isThreeTerm), leftToRight},
+        {QStringLiteral("inverse_operation"), QStringLiteral("×と÷を、取りちがえています。"),
+         QStringLiteral("×と÷の取りちがえ"), QStringLiteral("×と÷を、取りちがえています。"),
+         topicsWhere([](const Topic& t) { return byFraction(t) || isThreeTerm(t); }),
          inverseOperation},
-        {QStringLiteral("ratio_not_greatest"), QStringLiteral("%1 と %2 は、まだ %3 でわれるよ。"),
+        {QStringLiteral("ratio_not_greatest"), QStringLiteral("%1 と %2 は、まだ %3 でわれます。"),
          QStringLiteral("最大公約数でわっていない"),
-         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Ratio; }),
+         QStringLiteral("両方の数を、まだ同じ数でわれます。"), topicsWhere(ratioTopics),
          notGreatestFactor},
         {QStringLiteral("ratio_one_term"),
-         QStringLiteral("比をかんたんにするときは、両方の数を同じ数でわるよ。"),
+         QStringLiteral("比をかんたんにするときは、両方の数を同じ数でわります。"),
          QStringLiteral("比の一方だけをわった"),
-         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Ratio; }), oneTermOnly},
+         QStringLiteral("比をかんたんにするときは、両方の数を同じ数でわります。"),
+         topicsWhere(ratioTopics), oneTermOnly},
         {QStringLiteral("metric_wrong_way_down"),
-         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなるよ。"),
+         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなります。"),
          QStringLiteral("大→小の換算でわった"),
-         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), wrongWayDown},
+         QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなります。"),
+         topicsWhere(metricTopics), wrongWayDown},
         {QStringLiteral("metric_wrong_way_up"),
-         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなるよ。"),
+         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなります。"),
          QStringLiteral("小→大の換算でかけた"),
-         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), wrongWayUp},
+         QStringLiteral("小さい単位を大きい単位になおすと、数は小さくなります。"),
+         topicsWhere(metricTopics), wrongWayUp},
         {QStringLiteral("area_length_factor"),
-         QStringLiteral("広さは「たて×横」。長さの単位のかんけいを２回かけるよ。"),
+         QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
          QStringLiteral("面積を長さの倍率で換算"),
+         QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
          topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Area; }),
          [](const Problem& p) { return lengthFactor(p, 2); }},
         {QStringLiteral("volume_length_factor"),
-         QStringLiteral("かさは「たて×横×高さ」。長さの単位のかんけいを３回かけるよ。"),
+         QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
          QStringLiteral("体積を長さの倍率で換算"),
+         QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
          topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Volume; }),
          [](const Problem& p) { return lengthFactor(p, 3); }},
-        {QStringLiteral("metric_power_of_ten"),
-         QStringLiteral("小数点の位置が %1 けたずれているよ。"),
-         QStringLiteral("小数点の位置のずれ"),
-         topicsWhere([](const Topic& t) { return t.family == TopicFamily::Metric; }), powerOfTen},
+        {QStringLiteral("unit_relation"), QStringLiteral("%1。%2。"),
+         QStringLiteral("単位のかんけいのまちがい"),
+         QStringLiteral("単位のかんけいで、小数点がうごくけた数がきまります。"),
+         topicsWhere([](const Topic& t) {
+             return t.unit == MetricUnit::Area || t.unit == MetricUnit::Volume;
+         }),
+         unitRelation},
+        {QStringLiteral("metric_power_of_ten"), QStringLiteral("小数点の位置が %1 けたずれています。"),
+         QStringLiteral("小数点の位置のずれ"), QStringLiteral("小数点の位置がずれています。"),
+         topicsWhere(metricTopics), powerOfTen},
     };
     return table;
+}
+
+drill::Step worked_step(const Problem& problem) {
+    drill::Step s;
+    switch (topic_kind(problem.topic)) {
+    case TopicKind::TwoTermFraction:
+    case TopicKind::ThreeTermFraction: {
+        const auto right = storedRight(problem);
+        if (!right)
+            return s;
+        if (const auto t = twoTerm(problem))
+            s = twoTermStep(problem, *t);
+        else if (const auto t3 = threeTerm(problem))
+            s = threeTermStep(*t3);
+        else
+            return s;
+        s << word(kEquals) << finalPart(*right);
+        return s;
+    }
+    case TopicKind::Ratio:
+        return ratioStep(problem);
+    case TopicKind::Metric:
+        return metricStep(problem);
+    case TopicKind::None:
+        break;
+    }
+    return s;
+}
+
+QString general_line(const QString& id) {
+    for (const Method& m : methods())
+        if (m.id == id)
+            return m.general;
+    return QString();
 }
 
 std::optional<Finding> diagnose(const Problem& problem, const Answer& answer) {
@@ -507,7 +824,7 @@ std::optional<Finding> diagnose(const Problem& problem, const Answer& answer) {
             QString line = m.line;
             for (const QString& w : wrong.words)
                 line = line.arg(w);
-            return Finding{m.id, line};
+            return Finding{m.id, line, worked_step(problem)};
         }
     }
     return std::nullopt;

@@ -13,12 +13,14 @@ void Plan::start(const QList<Given>& problems) {
     problems_ = problems.mid(0, Session::kLength);
     number = 0;
     right = 0;
+    left = 0;
 }
 
 void Plan::stop() {
     problems_.clear();
     number = 0;
     right = 0;
+    left = 0;
 }
 
 int points(int right) {

@@ -34,6 +34,9 @@ public:
     // Where the drill stands, carried from one screen to the next.
     int number = 0;
     int right = 0;
+    // Kept problems that left the review during this drill (answered right
+    // on their last day needed).
+    int left = 0;
 
 private:
     QList<Given> problems_;

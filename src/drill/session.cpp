@@ -15,6 +15,13 @@ Remarker& remarker() {
     static Remarker r;
     return r;
 }
+LearnerSource& learners() {
+    static LearnerSource source;
+    return source;
+}
+QString learner() {
+    return learners() ? learners()() : QString();
+}
 } // namespace
 
 Listener::~Listener() = default;
@@ -29,6 +36,23 @@ std::vector<Listener*> to_tell(const std::vector<Listener*>& own) {
     return told;
 }
 } // namespace
+
+QString step_text(const Step& step) {
+    QStringList words;
+    for (const StepPart& p : step) {
+        if (!p.isFraction()) {
+            words << p.text;
+            continue;
+        }
+        const auto part = [](const QString& t) {
+            // A product stays one number on a single line: (3×5).
+            return t.contains(QChar(0x00D7)) ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+        };
+        const QString frac = part(p.num) + QLatin1Char('/') + part(p.den);
+        words << (p.whole.isEmpty() ? frac : p.whole + QStringLiteral("と") + frac);
+    }
+    return words.join(QLatin1Char(' '));
+}
 
 void listen_to_every_drill(Listener* l) {
     std::vector<Listener*>& all = every_drill();
@@ -45,6 +69,10 @@ void set_remarker(Remarker r) {
     remarker() = std::move(r);
 }
 
+void set_learner_source(LearnerSource source) {
+    learners() = std::move(source);
+}
+
 Session::Session(int topic) {
     reset(topic);
 }
@@ -56,11 +84,13 @@ void Session::reset(int topic) {
     length_ = given_ ? plan.size() : kLength;
     number_ = given_ ? std::clamp(plan.number, 0, length_ - 1) : 0;
     right_ = given_ ? plan.right : 0;
-    remark_.clear();
+    remark_ = Remark();
     begun_ = false;
     repeating_ = false;
     judging_ = false;
     finished_ = false;
+    handedOver_ = false;
+    judgedBy_.clear();
 }
 
 QString Session::givenProblem() const {
@@ -79,13 +109,16 @@ bool Session::judge(const QString& problem, const QStringList& answer, bool righ
     if (!open())
         return false;
     judging_ = true;
+    judgedBy_ = learner();
     const bool scored = !repeating_;
     if (right && scored)
         ++right_;
     if (given_)
         Plan::current().right = right_;
     const Judged j{topic_, number_, problem, answer, right, scored};
-    remark_ = remarker() ? remarker()(j) : QString();
+    remark_ = remarker() ? remarker()(j) : Remark();
+    if (remark_.line.isEmpty())
+        remark_.step.clear();
     for (Listener* l : to_tell(listeners_))
         l->judged(j);
     return true;
@@ -104,7 +137,7 @@ void Session::begin() {
 bool Session::next() {
     if (!judging_ || finished_)
         return !finished_;
-    remark_.clear();
+    remark_ = Remark();
     if (number_ >= length_ - 1) {
         finished_ = true;
         const Finished f{topic_, right_, length_, points(right_), given_};
@@ -121,11 +154,16 @@ bool Session::next() {
 }
 
 bool Session::repeatPrevious() {
+    handedOver_ = false;
     if (!open() || repeating_ || number_ <= 0)
         return false;
+    if (judgedBy_ != learner()) {
+        handedOver_ = true;
+        return false;
+    }
     if (given_ && Plan::current().at(number_ - 1).topic != topic_)
         return false;
-    remark_.clear();
+    remark_ = Remark();
     --number_;
     repeating_ = true;
     return true;

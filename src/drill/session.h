@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace m6::drill {
@@ -50,10 +53,42 @@ public:
 void listen_to_every_drill(Listener* l);
 void stop_listening_to_every_drill(Listener* l);
 
-// Who puts a wrong answer into words for the pupil (a likely mistake): one
-// short line, or "" for nothing to say. Asked once for every judged problem.
-using Remarker = std::function<QString(const Judged& j)>;
+// One piece of a worked step: a word or sign, or a number written as a
+// fraction (an optional whole part, the numerator over the denominator). A
+// piece's numerator or denominator may itself be a small product ("3×5").
+struct StepPart {
+    QString text;  // a word, a sign or a whole number
+    QString whole; // a fraction's whole part, "" when none
+    QString num;
+    QString den; // "" for a piece that is no fraction
+    bool isFraction() const { return !den.isEmpty(); }
+    bool operator==(const StepPart&) const = default;
+};
+using Step = QList<StepPart>;
+// The step written on one line ("3/4 ÷ 2/5 = 3/4 × 5/2 = 15/8", a mixed
+// number as "1と7/8"), for the typed screens and a screen reader.
+QString step_text(const Step& step);
+
+// What is said about a wrong answer: the likely mistake in one short line
+// and the one step that would have been right, ending in the right answer.
+struct Remark {
+    Remark() = default;
+    Remark(QString l) : line(std::move(l)) {} // NOLINT: a line alone is a remark
+    Remark(QString l, Step s) : line(std::move(l)), step(std::move(s)) {}
+    QString line;
+    Step step;
+    bool operator==(const Remark&) const = default;
+};
+
+// Who puts a wrong answer into words for the pupil (a likely mistake), or
+// says nothing (an empty line). Asked once for every judged problem.
+using Remarker = std::function<Remark(const Judged& j)>;
 void set_remarker(Remarker remarker);
+
+// Who is learning, as a name that tells learners apart ("" when nobody
+// says): a second try is only ever at the learner's own problem.
+using LearnerSource = std::function<QString()>;
+void set_learner_source(LearnerSource source);
 
 class Session {
 public:
@@ -79,7 +114,11 @@ public:
     bool elsewhere() const;
     int dueTopic() const;
     // What was said about the last judged answer, until the next problem.
-    QString remark() const { return remark_; }
+    QString remark() const { return remark_.line; }
+    // The worked step under that line (empty when there is no line).
+    const Step& step() const { return remark_.step; }
+    // A line is shown: after the pause the drill waits for the pupil to go on.
+    bool waitsForPupil() const { return judging_ && !remark_.line.isEmpty(); }
     bool begun() const { return begun_; }
     // Place of the problem on view in the drill, 0 for the first.
     int number() const { return number_; }
@@ -100,9 +139,13 @@ public:
     // false when that was the last problem.
     bool next();
     // Back to the problem before, for a try that does not count. False on
-    // the first problem, during a second try, when the drill is not open, or
-    // when the problem before was another topic's.
+    // the first problem, during a second try, when the drill is not open,
+    // when the problem before was another topic's, or when it was another
+    // learner's (handedOver()).
     bool repeatPrevious();
+    // The last second try was refused because the problem before was
+    // answered by another learner (the learner changed since).
+    bool handedOver() const { return handedOver_; }
 
     void addListener(Listener* l);
     void removeListener(Listener* l);
@@ -111,13 +154,15 @@ private:
     int topic_ = 0;
     int length_ = kLength;
     bool given_ = false;
-    QString remark_;
+    Remark remark_;
     int number_ = 0;
     int right_ = 0;
     bool begun_ = false;
     bool repeating_ = false;
     bool judging_ = false;
     bool finished_ = false;
+    bool handedOver_ = false;
+    QString judgedBy_; // the learner of the last judged problem
     std::vector<Listener*> listeners_;
 };
 

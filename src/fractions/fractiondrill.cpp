@@ -10,6 +10,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/picture.h"
+#include "shell/remarkview.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
@@ -225,13 +227,10 @@ FractionDrill::FractionDrill(QWidget* parent)
     lblbatu_->setAccessibleName(spoken_mark(false));
     // Beside the mark: a wrong answer that looks like a known mistake is
     // told what the mistake probably was, until the next problem.
-    lblsindan_ = make_box_label(this, QStringLiteral("lblsindan"));
-    lblsindan_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblsindan_->setWordWrap(true);
-    lblsindan_->setMargin(4);
-    set_colours(lblsindan_, QColor(0, 0, 160), QColor(255, 255, 224));
-    lblsindan_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblsindan_->hide();
+    pansindan_ = new RemarkPanel(this);
+    lblnokori_ = make_label(this, QStringLiteral("lblnokori"));
+    set_colours(lblnokori_, QColor(0, 0, 160));
+    lblnokori_->hide();
 
     lblhinto1_ = make_label(this, QStringLiteral("lblhinto1"),
                             QStringLiteral("→(shift)をおすと答えを書く場所がうごくよ。"));
@@ -440,7 +439,11 @@ void FractionDrill::set_form() {
     s.place(cmdtasikame_, 150, 50, 0, 200);
     s.place(lblmaru_, 300, 200, 250, 300);
     s.place(lblbatu_, 300, 200, 250, 300);
-    s.place(lblsindan_, 235, 120, 555, 330);
+    // Under the marks, in place of the two lines on writing the answer
+    // (hidden while it is up), clear of the pad and the score.
+    s.place(pansindan_, remark_right() - 210, 97, 210, 501);
+    // Under the learner's name, above the problem row.
+    s.place(lblnokori_, 290, 22, 10, 86);
     s.place(lblhinto1_, 350, 40, 230, 500);
     s.place(lblhinto2_, 400, 40, 230, 540);
     s.place(pichajime_, 400, 100, 200, 250);
@@ -466,7 +469,7 @@ void FractionDrill::restack() {
     lblhinto2_->raise();
     lblmaru_->raise();
     lblbatu_->raise();
-    lblsindan_->raise();
+    pansindan_->raise();
     pichajime_->raise();
 }
 
@@ -495,7 +498,9 @@ void FractionDrill::set_font() {
     set_design_font(la2_[5], kPGothic, 9, true);
     set_design_font(lblmaru_, kGothic, 140, true);
     set_design_font(lblbatu_, kGothic, 160, true);
-    set_design_font(lblsindan_, kPGothic, 14, true);
+    // The size of the lines on writing the answer, never smaller.
+    set_design_font(pansindan_, kPGothic, 14, true);
+    set_design_font(lblnokori_, kPGothic, 12, true);
     // The arrow keeps its size whatever the screen.
     cmdtugi_->setFont(design_font(kGothic, 12, true));
     set_own_fonts();
@@ -520,6 +525,10 @@ void FractionDrill::render_tool_pictures() {
 
 void FractionDrill::set_counter() {
     lblmondaisu_->setText(QStringLiteral("第%1問").arg(session_.number() + 1));
+    if (session_.given())
+        lblnokori_->setText(
+            QStringLiteral("ふくしゅう　のこり %1 問").arg(session_.length() - session_.number()));
+    lblnokori_->setVisible(session_.given());
 }
 
 // --- opening ---------------------------------------------------------------
@@ -701,6 +710,10 @@ bool FractionDrill::key_down(int key) {
 void FractionDrill::cmdtasikame_Click() {
     if (!session_.begun() || closing_)
         return;
+    if (waiting_) {
+        go_on();
+        return;
+    }
     if (session_.judging()) {
         seams().beep();
         return;
@@ -718,7 +731,7 @@ void FractionDrill::cmdtasikame_Click() {
     pichinto_->hide();
     img_[1]->hide();
     la2_[1]->hide();
-    seams().pause(1000, waits_, [this] { after_pause(); });
+    seams().pause(1000, waits_, [this] { wait_or_go_on(); });
 }
 
 void FractionDrill::after_pause() {
@@ -759,10 +772,37 @@ void FractionDrill::check_kotae() {
 }
 
 void FractionDrill::show_remark() {
-    const QString remark = session_.remark();
-    lblsindan_->setText(remark);
-    lblsindan_->setAccessibleName(remark);
-    lblsindan_->setVisible(!remark.isEmpty());
+    pansindan_->showRemark(drill::Remark(session_.remark(), session_.step()), true,
+                           pansindan_->font());
+    if (pansindan_->isVisible()) {
+        lblhinto1_->hide();
+        lblhinto2_->hide();
+    }
+}
+
+void FractionDrill::wait_or_go_on() {
+    if (!session_.waitsForPupil()) {
+        after_pause();
+        return;
+    }
+    waiting_ = true;
+    pansindan_->setWaiting(true);
+    seams().waitForPupil(waits_, [this] { go_on(); });
+}
+
+void FractionDrill::go_on() {
+    if (!waiting_ || closing_)
+        return;
+    waiting_ = false;
+    pansindan_->setWaiting(false);
+    after_pause();
+}
+
+void FractionDrill::mousePressEvent(QMouseEvent* event) {
+    // A click anywhere on the screen goes on.
+    if (waiting_)
+        go_on();
+    QWidget::mousePressEvent(event);
 }
 
 void FractionDrill::seikai() {
@@ -791,7 +831,7 @@ void FractionDrill::clear_kotae() {
     }
     lblmaru_->hide();
     lblbatu_->hide();
-    lblsindan_->hide();
+    pansindan_->hide();
     kaku_basyo_ = 0;
 }
 
@@ -824,8 +864,15 @@ void FractionDrill::moitido() {
 }
 
 void FractionDrill::yarinaosi() {
-    if (!session_.repeatPrevious())
+    if (!session_.repeatPrevious()) {
+        // The learner changed: the problem before was someone else's.
+        if (session_.handedOver())
+            seams().message(this,
+                            QStringLiteral("前の問題は、前の人がといた問題です。\r"
+                                           "もう一度できるのは、自分でといた問題だけです。"),
+                            QStringLiteral("もう一度"), MsgButtons::Ok, MsgIcon::Information);
         return;
+    }
     show_mondai();
     lblmondaisu_->setText(QStringLiteral("なおし"));
     pichinto_->hide();

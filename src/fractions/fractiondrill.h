@@ -29,6 +29,7 @@ namespace m6 {
 class Announcer;
 class Bar;
 class ClickLabel;
+class RemarkPanel;
 class ScratchPad;
 class SpokenGroup;
 
@@ -44,6 +45,8 @@ public:
     int mondai_bangou() const { return session_.number(); }
     bool naosi_flag() const { return session_.repeating(); }
     bool hantei_chuu() const { return session_.judging(); }
+    // A line is on view and the drill waits for the pupil to go on.
+    bool waiting_for_pupil() const { return waiting_; }
     bool junbi_zumi() const { return session_.begun(); }
     const fractions::Order& junban() const { return junban_; }
     const std::array<QString, fractions::kMaxLines>& mondai_gyou() const { return mondai_gyou_; }
@@ -84,6 +87,9 @@ protected:
     // After "もう一度": hide again what the problem does not use.
     virtual void rehide_unused() {}
     virtual void place_own_controls() = 0;
+    // The right edge (design units) of the band under the marks where the
+    // line and its step are shown: clear of whatever the screen shows there.
+    virtual double remark_right() const { return 795; }
     virtual void set_own_fonts() = 0;
     // The problem on view as a screen reader says it, in reading order.
     virtual QString spoken_problem() const = 0;
@@ -131,7 +137,10 @@ protected:
     QPushButton* cmdtasikame_ = nullptr;
     QLabel* lblmaru_ = nullptr;
     QLabel* lblbatu_ = nullptr;
-    QLabel* lblsindan_ = nullptr; // what the wrong answer's mistake probably was
+    // What the wrong answer's mistake probably was, the worked step, and the
+    // hint that the drill waits for the pupil.
+    RemarkPanel* pansindan_ = nullptr;
+    QLabel* lblnokori_ = nullptr; // a review drill: the problems still to come
     QWidget* pichinto_ = nullptr;
     ClickLabel* imghinto2_ = nullptr;
     QLabel* lblhinto1_ = nullptr;
@@ -143,6 +152,7 @@ protected:
     QPushButton* cmdkesu_ = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -152,6 +162,10 @@ private:
     bool load_mondai();
     void show_mondai();
     void show_remark();
+    // After the pause: a line on view waits for the pupil, or the next
+    // problem comes at once.
+    void wait_or_go_on();
+    void go_on();
     // The problem due is another topic's: its screen takes the drill on.
     void hand_over();
     void blink();
@@ -193,6 +207,7 @@ private:
     qint16 kaku_basyo_ = 0;
     qint16 tenmetu_ = 0;
     bool closing_ = false;
+    bool waiting_ = false; // for the pupil to go on, a line on view
     // The context of the opening wait and of the pause after a judgement;
     // deleted when the screen closes, which cancels whatever still waits.
     QObject* waits_ = nullptr;

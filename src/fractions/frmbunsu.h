@@ -30,6 +30,8 @@ protected:
     void place_own_controls() override;
     void set_own_fonts() override;
     QString spoken_problem() const override;
+    // The score column stands at 650.
+    double remark_right() const override { return 645; }
 
 private:
     fractions::TwoTermOperands operands() const;

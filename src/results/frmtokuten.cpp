@@ -88,6 +88,16 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     Label2_ = makeLabel(area_, "Label2", QColor(255, 0, 0));
     Label3_ = makeLabel(area_, "Label3", QColor(0, 255, 0));
     announcer_ = new Announcer(area_);
+    lblfukusyu_ = makeLabel(area_, "lblfukusyu", QColor(0, 0, 160));
+    lblfukusyu_->setWordWrap(true);
+    lblfukusyu_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblfukusyu_->setAutoFillBackground(true);
+    {
+        QPalette lp = lblfukusyu_->palette();
+        lp.setColor(QPalette::Window, QColor(255, 255, 255));
+        lblfukusyu_->setPalette(lp);
+    }
+    lblfukusyu_->hide();
 
     cmdkekka_ = new QPushButton(QStringLiteral("せいせきを見る"), area_);
     cmdkekka_->setObjectName(QStringLiteral("cmdkekka"));
@@ -117,6 +127,9 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     Label2_->setText(QString::number(static_cast<qint16>(drill::points(PASS::seikaisu))));
     Label3_->setText(QStringLiteral("てん"));
     place();
+    show_left();
+    // The last answer's keeping is done once the screen is up.
+    seams().singleShot(0, this, [this] { show_left(); });
 
     // With the book in use no button holds the focus at first, so Enter
     // means "せいせきを見る"; without it Enter means "もういちどする".
@@ -156,6 +169,8 @@ void Frmtokuten::place() {
     place_f(cmdkekka_, w - 2 * U, 3.75f * U, 2 * U, 0.25f * U);
     place_f(Command2_, w - 2 * U, 4.25f * U, 2 * U, 0.25f * U);
     place_f(Command3_, w - 2 * U, 4.5f * U, 2 * U, 0.25f * U);
+    // Under the score, left of the buttons.
+    place_f(lblfukusyu_, 0.1f * U, 4.1f * U, w - 2.3f * U, 0.7f * U);
 
     const auto points = [H](int design, int grid) {
         return static_cast<double>(std::floor(static_cast<float>(design) * H / grid));
@@ -165,6 +180,7 @@ void Frmtokuten::place() {
     Label1_->setFont(design_font(kGothic, points(60, 579)));
     Label2_->setFont(design_font(kGothic, points(120, 579), true));
     Label3_->setFont(design_font(kGothic, points(40, 579)));
+    lblfukusyu_->setFont(design_font(kGothic, points(20, 579), true));
     // A long learner's name or "100" on a small screen would be cut off at
     // the label's edges; only then is the text made smaller.
     for (QLabel* l : {Label1_, Label2_, Label3_})
@@ -210,6 +226,16 @@ void Frmtokuten::cmdkekka_Click() {
     }
     if (book_ != nullptr)
         seams().execModal(book_);
+}
+
+void Frmtokuten::show_left() {
+    const drill::Plan& plan = drill::Plan::current();
+    lblfukusyu_->setVisible(plan.active());
+    if (!plan.active())
+        return;
+    lblfukusyu_->setText(
+        plan.left > 0 ? QStringLiteral("きょう、%1 問がふくしゅうからはずれました。").arg(plan.left)
+                      : QStringLiteral("きょう、ふくしゅうからはずれた問題は、まだありません。"));
 }
 
 void Frmtokuten::Command1_Click() {

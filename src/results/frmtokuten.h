@@ -49,6 +49,8 @@ private:
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;
     QLabel* Label3_ = nullptr;
+    QLabel* lblfukusyu_ = nullptr; // after a review: how many left it today
+    void show_left();
     QPushButton* cmdkekka_ = nullptr;
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;

@@ -4,6 +4,7 @@
 #include "diagnosis/problem.h"
 #include "drill/plan.h"
 #include "drill/session.h"
+#include "review/frmmiru.h"
 #include "review/review.h"
 #include "review/reviewfile.h"
 #include "shell/navigator.h"
@@ -77,11 +78,13 @@ void report(const review::Update& u) {
     }
 }
 
-// Keeps a wrong answer, or notes a right one of a kept problem.
-void keep(const drill::Judged& j) {
+// Keeps a wrong answer, or notes a right one of a kept problem, in the file
+// of the learner who answered (`path`, taken when the answer was judged).
+// The second try at the problem before (F3) does not count: it was just
+// shown answered, so a right answer there is no day's learning.
+void keep(const drill::Judged& j, const std::optional<QString>& path) {
     const auto problem = problem_of(j);
-    const auto path = review_path();
-    if (!problem || !path)
+    if (!problem || !path || (j.right && !j.scored))
         return;
     const QDateTime now = seams().now();
     const QString code = diagnosis::problem_code(*problem);
@@ -89,7 +92,11 @@ void keep(const drill::Judged& j) {
     std::function<void(QList<review::Item>&)> change;
     if (j.right) {
         change = [topic, code, today = now.date()](QList<review::Item>& items) {
+            const qsizetype before = items.size();
             review::add_right(items, topic, code, today);
+            // Counted for the score screen of a review drill.
+            if (items.size() < before && drill::Plan::current().active())
+                ++drill::Plan::current().left;
         };
     } else {
         review::Item item;
@@ -112,18 +119,18 @@ void keep(const drill::Judged& j) {
 class Keeper : public drill::Listener {
 public:
     void judged(const drill::Judged& j) override {
-        seams().singleShot(0, qApp, [j] { keep(j); });
+        seams().singleShot(0, qApp, [j, path = review_path()] { keep(j, path); });
     }
 };
 
-QString remark(const drill::Judged& j) {
+drill::Remark remark(const drill::Judged& j) {
     if (j.right)
-        return QString();
+        return {};
     const auto problem = problem_of(j);
     if (!problem)
-        return QString();
+        return {};
     const auto f = diagnosis::diagnose(*problem, j.answer);
-    return f ? f->line : QString();
+    return f ? drill::Remark(f->line, f->step) : drill::Remark();
 }
 
 bool review_available() {
@@ -177,6 +184,11 @@ void register_review() {
     static Keeper keeper;
     drill::listen_to_every_drill(&keeper);
     drill::set_remarker(remark);
+    // A learner's name tells learners apart; everyone learning together is
+    // one learner.
+    drill::set_learner_source(
+        [] { return PASS::kojin ? QStringLiteral("k:") + PASS::namae : QStringLiteral("all"); });
+    Navigator::instance().add(screens::frmmiru, [] { return new Frmmiru; });
     Navigator::instance().addCommand(screens::fukusyu, MenuCommand{review_available, start_review});
 }
 

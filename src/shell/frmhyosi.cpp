@@ -66,6 +66,13 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
         if (Navigator::instance().run(screens::fukusyu, this))
             close();
     });
+    // What is kept, to be read: open whenever a review can be kept.
+    QAction* mnumiru = mnufile->addAction(QStringLiteral("まちがえた問題を見る"));
+    mnumiru->setObjectName(QStringLiteral("mnumiru"));
+    connect(mnufile, &QMenu::aboutToShow, this,
+            [mnumiru] { mnumiru->setEnabled(Navigator::instance().has(screens::frmmiru)); });
+    connect(mnumiru, &QAction::triggered, this,
+            [] { Navigator::instance().exec(screens::frmmiru); });
     mnufile->addSeparator();
     QAction* mnupurinto = mnufile->addAction(QStringLiteral("プリントを作る…"));
     mnupurinto->setObjectName(QStringLiteral("mnupurinto"));

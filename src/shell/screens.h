@@ -20,6 +20,7 @@ inline const QString frmsiyousya = QStringLiteral("frmsiyousya"); // learner cho
 inline const QString frmsitagaki = QStringLiteral("frmsitagaki"); // calculation notebook window
 inline const QString frmpurinto = QStringLiteral("frmpurinto");   // worksheet maker
 inline const QString frmyousu = QStringLiteral("frmyousu");       // class overview
+inline const QString frmmiru = QStringLiteral("frmmiru");         // the kept missed problems
 // Not a screen: a command started from the menu (Navigator::run).
 inline const QString fukusyu = QStringLiteral("fukusyu"); // review of missed problems
 } // namespace m6::screens

@@ -78,6 +78,8 @@ void Seams::pause(int ms, QObject* context, std::function<void()> then) {
     QTimer::singleShot(ms, context, std::move(then));
 }
 
+void Seams::waitForPupil(QObject*, std::function<void()>) {}
+
 void Seams::singleShot(int ms, QObject* context, std::function<void()> fn) {
     QTimer::singleShot(ms, context, std::move(fn));
 }

@@ -36,6 +36,11 @@ public:
     // gone by then: a screen that closes deletes the context of its pauses,
     // so nothing it left waiting runs afterwards. Returns at once.
     virtual void pause(int ms, QObject* context, std::function<void()> then);
+    // The drill waits for the pupil to go on (Enter, a click, the pad's key):
+    // the screen calls `goOn` itself when the pupil does. Returns at once;
+    // a test's seams may stand in for the pupil and call `goOn` (unless
+    // `context` is gone).
+    virtual void waitForPupil(QObject* context, std::function<void()> goOn);
     // Calls `fn` once after `ms` milliseconds unless `context` is gone by then.
     virtual void singleShot(int ms, QObject* context, std::function<void()> fn);
     // Starts a wave file and returns at once; a new cue replaces a playing one.

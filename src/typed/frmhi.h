@@ -23,6 +23,9 @@ protected:
     bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;
+    // Right of the problem, above the pad: the answer row leaves no room
+    // under it.
+    QRectF remark_place() const override { return QRectF(455, 152, 340, 70); }
     AnswerBox* kakiba() const override;
     void pad_key(int index) override;
     void clear_answers() override;

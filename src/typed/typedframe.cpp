@@ -8,6 +8,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/picture.h"
+#include "shell/remarkview.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,6 +60,12 @@ private:
     QString picture_;
     QPixmap cache_;
 };
+
+// "第 １ 問" for the first problem, whichever way the drill started (a review
+// drill too), then "第 2 問" .. "第 10 問".
+QString counter_text(int number) {
+    return number == 1 ? QStringLiteral("第 １ 問") : QStringLiteral("第 %1 問").arg(number);
+}
 
 } // namespace
 
@@ -133,10 +141,7 @@ TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
 
     // Under the mark: a wrong answer that looks like a known mistake is told
     // what the mistake probably was, until the next problem.
-    lblsindan_ = new FitLabel(form_);
-    lblsindan_->setObjectName(QStringLiteral("lblsindan"));
-    bordered_label(lblsindan_, QColor(0, 0, 160), QColor(255, 255, 224));
-    lblsindan_->hide();
+    pansindan_ = new RemarkPanel(form_);
 
     for (int i = 0; i < 10; ++i) {
         auto* mark = new QLabel(form_);
@@ -190,12 +195,13 @@ void TypedFrame::load() {
     waits_ = new QObject(this);
     if (session_.given()) {
         // A given drill that came from another screen goes on where it was.
-        lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
+        lblmon_->setText(counter_text(mondai_bangou()));
         PASS::seikaisu = static_cast<qint16>(session_.right());
         for (int i = 0; i < std::min(session_.right(), static_cast<int>(imgten_.size())); ++i)
             imgten_[i]->show();
     }
     next_problem();
+    show_nokori();
     session_.begin();
     // The pupil can type the first answer at once.
     txtkotae_->setFocus();
@@ -218,7 +224,13 @@ void TypedFrame::set_form() {
         colour_button(key, QColor(255, 255, 0));
         key->setFocusPolicy(Qt::TabFocus);
         key->show();
-        connect(key, &QPushButton::clicked, this, [this, i] { pad_key(i); });
+        connect(key, &QPushButton::clicked, this, [this, i] {
+            // While a line waits, a pad key goes on.
+            if (waiting_)
+                go_on();
+            else
+                pad_key(i);
+        });
     }
     place_frame();
     set_font();
@@ -236,7 +248,13 @@ void TypedFrame::place_frame() {
     s.place(lblmon_, 200, 50, 50, 25);
     s.place(cmdtasikame_, 300, 100, 100, 400);
     s.place(lbltokuten_, 350, 100, 100, 400);
-    s.place(lblsindan_, 470, 36, 20, 502);
+    const QRectF r = remark_place();
+    s.place(pansindan_, r.width(), r.height(), r.left(), r.top());
+    if (pansindan_->hint()->parentWidget() == form_)
+        s.place(pansindan_->hint(), 470, 34, 20, 503);
+    // Under the counter, above the problem.
+    if (lblnokori_ != nullptr)
+        s.place(lblnokori_, 400, 25, 50, 75);
     for (int i = 0; i < 10; ++i)
         s.place(imgten_[i], 40, 40, 300 + 45 * i, 25);
     place_own(s);
@@ -274,7 +292,11 @@ void TypedFrame::set_font() {
     txtkotae_->setFont(design_font(kPMincho, s.fontSize(48), true));
     cmdtasikame_->setFont(design_font(kPMincho, s.fontSize(48), true));
     lbltokuten_->setFont(design_font(kPMincho, s.fontSize(50), true));
-    lblsindan_->setFont(design_font(kPGothic, s.fontSize(16), true));
+    // The size of the screen's hints; the panel has room for four rows.
+    pansindan_->setFont(design_font(kPGothic, s.fontSize(14), true));
+    pansindan_->hint()->setFont(pansindan_->font());
+    if (lblnokori_ != nullptr)
+        lblnokori_->setFont(design_font(kPGothic, s.fontSize(14), true));
     font_own(s);
 }
 
@@ -314,6 +336,10 @@ void TypedFrame::cmdkesu_Click() {
 }
 
 void TypedFrame::cmdtasikame_Click() {
+    if (waiting_) {
+        go_on();
+        return;
+    }
     if (!session_.open() || leaving_)
         return;
     const bool right = hantei();
@@ -331,11 +357,58 @@ void TypedFrame::cmdtasikame_Click() {
 
     // Menus, keys and typing stay live during the pause: leaving the screen
     // meanwhile cancels the rest.
-    seams().pause(1000, waits_, [this] { after_pause(); });
+    seams().pause(1000, waits_, [this] { wait_or_go_on(); });
+}
+
+void TypedFrame::show_nokori() {
+    // Made only for a review drill: other drills show what they always did.
+    if (!session_.given())
+        return;
+    if (lblnokori_ == nullptr) {
+        lblnokori_ = new QLabel(form_);
+        lblnokori_->setObjectName(QStringLiteral("lblnokori"));
+        plain_label(lblnokori_, QColor(0, 0, 160));
+        scale_.place(lblnokori_, 400, 25, 50, 75);
+        lblnokori_->setFont(design_font(kPGothic, scale_.fontSize(14), true));
+    }
+    if (session_.given())
+        lblnokori_->setText(
+            QStringLiteral("ふくしゅう　のこり %1 問").arg(session_.length() - session_.number()));
+    lblnokori_->setVisible(session_.given());
+}
+
+QRectF TypedFrame::remark_place() const {
+    // Between the answer row and the mark.
+    return QRectF(2, 325, 496, 74);
+}
+
+void TypedFrame::wait_or_go_on() {
+    if (!session_.waitsForPupil()) {
+        after_pause();
+        return;
+    }
+    waiting_ = true;
+    pansindan_->setWaiting(true);
+    seams().waitForPupil(waits_, [this] { go_on(); });
+}
+
+void TypedFrame::go_on() {
+    if (!waiting_ || leaving_)
+        return;
+    waiting_ = false;
+    pansindan_->setWaiting(false);
+    after_pause();
+}
+
+void TypedFrame::mousePressEvent(QMouseEvent* e) {
+    // A click anywhere on the screen goes on.
+    if (waiting_)
+        go_on();
+    QMainWindow::mousePressEvent(e);
 }
 
 void TypedFrame::after_pause() {
-    lblsindan_->hide();
+    pansindan_->hide();
     if (!session_.next()) {
         owari();
         return;
@@ -347,7 +420,8 @@ void TypedFrame::after_pause() {
     next_problem();
     lbltokuten_->hide();
     cmdtasikame_->show();
-    lblmon_->setText(QStringLiteral("第 %1 問").arg(mondai_bangou()));
+    lblmon_->setText(counter_text(mondai_bangou()));
+    show_nokori();
     clear_answers();
     txtkotae_->setFocus();
     announce_problem();
@@ -383,10 +457,17 @@ void TypedFrame::showEvent(QShowEvent* e) {
 }
 
 void TypedFrame::show_remark() {
-    const QString remark = session_.remark();
-    lblsindan_->setText(remark);
-    lblsindan_->setAccessibleName(remark);
-    lblsindan_->setVisible(!remark.isEmpty());
+    // The hint stands under the mark, so the line and its step have the
+    // panel's whole width; moved there when a line first shows.
+    QLabel* hint = pansindan_->hint();
+    if (!session_.remark().isEmpty() && hint->parentWidget() != form_) {
+        hint->setParent(form_);
+        hint->hide();
+        scale_.place(hint, 470, 34, 20, 503);
+        hint->setFont(pansindan_->font());
+    }
+    pansindan_->showRemark(drill::Remark(session_.remark(), session_.step()), false,
+                           pansindan_->font());
 }
 
 void TypedFrame::hand_over() {

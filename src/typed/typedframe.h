@@ -13,6 +13,7 @@
 #include "shell/layout.h"
 
 #include <QMainWindow>
+#include <QRectF>
 #include <QStringList>
 #include <QVector>
 
@@ -27,6 +28,7 @@ class Announcer;
 class AnswerBox;
 class BoxLabel;
 class FitLabel;
+class RemarkPanel;
 
 // What differs between the screens built on the frame, apart from their own
 // controls.
@@ -53,6 +55,8 @@ public:
 
     double bairitu() const { return scale_.bairitu; }
     bool tasikame_tyu() const { return session_.judging(); }
+    // A line is on view and the drill waits for the pupil to go on.
+    bool waiting_for_pupil() const { return waiting_; }
     // 1 for the first problem.
     int mondai_bangou() const { return session_.number() + 1; }
     // The drill's rules; listeners hear every judged problem.
@@ -88,6 +92,9 @@ protected:
     // Places and captions the screen's own controls (set_form, reset_form).
     virtual void place_own(const Scale& s) = 0;
     virtual void font_own(const Scale& s) = 0;
+    // Where the line on a likely mistake and its step are shown (design
+    // units): a band clear of every control of the screen.
+    virtual QRectF remark_place() const;
     // The box the pad and the erase key write into.
     virtual AnswerBox* kakiba() const;
     // A pad key, 0..10.
@@ -104,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     AnswerBox* txtkotae_ = nullptr;
@@ -125,6 +133,10 @@ private:
     // Tells a screen reader the mark of the check: its praise or "ちがうよ"
     // and the line under it.
     void announce_mark(bool right);
+    // After the pause: a line on view waits for the pupil, or the next
+    // problem comes at once.
+    void wait_or_go_on();
+    void go_on();
     // The problem due is another topic's: its screen takes the drill on.
     void hand_over();
 
@@ -158,7 +170,12 @@ private:
     QPushButton* cmdkesu_ = nullptr;
     QPushButton* cmdtasikame_ = nullptr;
     BoxLabel* lbltokuten_ = nullptr;
-    FitLabel* lblsindan_ = nullptr; // what the wrong answer's mistake probably was
+    // What the wrong answer's mistake probably was, the worked step, and the
+    // hint that the drill waits for the pupil.
+    RemarkPanel* pansindan_ = nullptr;
+    QLabel* lblnokori_ = nullptr; // a review drill: the problems still to come
+    void show_nokori();
+    bool waiting_ = false; // for the pupil to go on, a line on view
     QVector<QLabel*> imgten_;
     QLabel* Label1_ = nullptr;
     QAction* mnutukau_ = nullptr;

@@ -78,6 +78,10 @@ private slots:
     void rightAnswersOfEveryMetricSize();
     void rightAnswersOfEveryRatio();
     void tableRowsAreWellFormed();
+    void workedSteps_data();
+    void workedSteps();
+    void fractionStepsInStackedPieces();
+    void generalLinesHoldNoParticulars();
     void fractionLineReadToItsColumns_data();
     void fractionLineReadToItsColumns();
 };
@@ -91,11 +95,17 @@ void TstDiagnosis::methods_data() {
     // 2/5 ÷ 3/4 = 8/15 (topic 7, proper ÷ proper)
     const Problem div = fraction(7, {0, 5, 2, 0, 4, 3, 0, 15, 8, 0, 0});
     QTest::newRow("÷: not turned over") << div << mixed(2 * 3, 5 * 4) << "no_flip"
-                                        << "÷分数は、わる数の分母と分子を入れかえてかけるよ。";
-    QTest::newRow("÷: not turned over, unreduced") << div << boxes("", "20", "6") << "no_flip"
+                                        << "÷分数は、わる数を逆数にしてかけます。";
+    // Half-worked: the method's result not yet reduced is not its full result.
+    QTest::newRow("÷: not turned over, unreduced") << div << boxes("", "20", "6") << ""
                                                    << "";
-    QTest::newRow("÷: first fraction turned over") << div << mixed(5 * 3, 2 * 4) << "flipped_first"
-                                                   << "";
+    QTest::newRow("÷: first fraction turned over")
+        << div << mixed(5 * 3, 2 * 4) << "flipped_first"
+        << "逆数にするのは、÷のうしろの分数（わる数）だけです。";
+    // 8/15 with the boxes the wrong way round reads 15/8, the value of
+    // turning the first fraction over: the boxes are what went wrong.
+    QTest::newRow("÷: upside down") << div << boxes("", "8", "15") << "answer_upside_down"
+                                    << "分子と分母が反対です。";
     QTest::newRow("÷: right") << div << boxes("", "15", "8") << ""
                               << "";
     QTest::newRow("÷: right value, unreduced") << div << boxes("", "30", "16") << ""
@@ -111,29 +121,43 @@ void TstDiagnosis::methods_data() {
     const Problem mdiv = fraction(8, {1, 2, 1, 2, 4, 1, 0, 3, 2, 0, 0});
     // 1 ÷ 2 and 1/2 ÷ 1/4: 1/2 + 2 = 5/2
     QTest::newRow("mixed ÷: parts apart") << mdiv << mixed(1 + 2 * 2, 2) << "mixed_separately"
-                                          << "帯分数は、仮分数になおしてから計算しよう。";
+                                          << "帯分数は、仮分数になおしてから計算します。";
     QTest::newRow("mixed ÷: not turned over") << mdiv << mixed(3 * 9, 2 * 4) << "no_flip"
                                               << "";
     QTest::newRow("mixed ÷: right") << mdiv << boxes("", "3", "2") << ""
                                     << "";
+    QTest::newRow("mixed ÷: upside down") << mdiv << boxes("", "2", "3") << "answer_upside_down"
+                                          << "";
 
     // 2 1/3 × 1 1/2 = 3 1/2 (topic 4, mixed × mixed)
     const Problem mtimes = fraction(4, {2, 3, 1, 1, 2, 1, 3, 2, 1, 0, 0});
     QTest::newRow("mixed ×: parts apart") << mtimes << mixed(2 * 1 * 6 + 1, 6) << "mixed_separately"
                                           << "";
     QTest::newRow("mixed ×: divided") << mtimes << mixed(7 * 2, 3 * 3) << "inverse_operation"
-                                      << "かけ算とわり算を、取りちがえていないかな。";
+                                      << "×と÷を、取りちがえています。";
     QTest::newRow("mixed ×: right") << mtimes << boxes("3", "2", "1") << ""
                                     << "";
     QTest::newRow("mixed ×: right, improper") << mtimes << boxes("", "2", "7") << ""
+                                              << "";
+    QTest::newRow("mixed ×: upside down") << mtimes << boxes("3", "1", "2") << "answer_upside_down"
+                                          << "";
+    QTest::newRow("mixed ×: improper, upside down")
+        << mtimes << boxes("", "7", "2") << "answer_upside_down"
+        << "";
+    // 14/9 is what dividing gives, only not yet a mixed number: half-worked,
+    // the drill's own message about improper fractions comes first.
+    QTest::newRow("mixed ×: divided, improper") << mtimes << boxes("", "9", "14") << ""
+                                                << "";
+    QTest::newRow("mixed ×: a random answer") << mtimes << boxes("2", "7", "3") << ""
                                               << "";
 
     // 2/5 × 3 = 1 1/5 (topic 1, proper × whole)
     const Problem ptw = fraction(1, {0, 5, 2, 0, 0, 3, 1, 5, 1, 0, 0});
     QTest::newRow("× whole: both parts") << ptw << boxes("", "15", "6") << "whole_times_both"
-                                         << "整数をかけるときは、分子にだけかけるよ。";
-    QTest::newRow("× whole: divided") << ptw << mixed(2, 5 * 3) << "inverse_operation"
-                                      << "";
+                                         << "整数は分子だけにかけます。";
+    // 2/(5×3): the whole number put into the denominator
+    QTest::newRow("× whole: into the denominator") << ptw << mixed(2, 5 * 3) << "whole_into_denominator"
+                                      << "整数は分子にかけます。";
     QTest::newRow("× whole: right") << ptw << boxes("1", "5", "1") << ""
                                     << "";
     QTest::newRow("× whole: right, improper") << ptw << boxes("", "5", "6") << ""
@@ -150,13 +174,20 @@ void TstDiagnosis::methods_data() {
                                                << "";
     QTest::newRow("mixed × whole: right") << mtw << boxes("3", "4", "3") << ""
                                           << "";
+    // (1 1/4) / 3 = 5/12
+    QTest::newRow("mixed × whole: into the denominator")
+        << mtw << mixed(5, 12) << "whole_into_denominator"
+        << "";
+    QTest::newRow("mixed × whole: upside down") << mtw << boxes("3", "3", "4") << "answer_upside_down"
+                                                << "";
 
     // 4/5 ÷ 2 = 2/5 (topic 5, proper ÷ whole)
     const Problem pdw = fraction(5, {0, 5, 4, 0, 0, 2, 0, 5, 2, 0, 2});
     QTest::newRow("÷ whole: both parts") << pdw << boxes("", "5", "4") << "whole_divide_both"
-                                         << "整数でわるときは、分母にその整数をかけるよ。";
-    QTest::newRow("÷ whole: multiplied") << pdw << mixed(4 * 2, 5) << "inverse_operation"
-                                         << "";
+                                         << "分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。";
+    // (4×2)/5: the whole number put into the numerator
+    QTest::newRow("÷ whole: into the numerator") << pdw << mixed(4 * 2, 5) << "whole_into_numerator"
+                                         << "整数でわるときは、分母に整数をかけます。";
     QTest::newRow("÷ whole: right") << pdw << boxes("", "5", "2") << ""
                                     << "";
     QTest::newRow("÷ whole: right, unreduced") << pdw << boxes("", "10", "4") << ""
@@ -171,6 +202,28 @@ void TstDiagnosis::methods_data() {
                                                << "";
     QTest::newRow("mixed ÷ whole: right") << mdw << boxes("", "3", "2") << ""
                                           << "";
+
+    // 7 1/2 ÷ 3 = 2 1/2 (topic 6). 15/2 is 7 1/2 made improper and no more:
+    // a step short, never "the whole number divided both".
+    const Problem half = fraction(6, {7, 2, 1, 0, 0, 3, 2, 2, 1, 0, 0});
+    QTest::newRow("mixed ÷ whole: half-worked 15/2") << half << boxes("", "2", "15") << ""
+                                                     << "";
+    QTest::newRow("mixed ÷ whole: right, unreduced improper") << half << boxes("", "6", "15") << ""
+                                                              << "";
+    QTest::newRow("mixed ÷ whole: right, improper") << half << boxes("", "2", "5") << ""
+                                                    << "";
+    QTest::newRow("mixed ÷ whole: both parts, in full")
+        << half << boxes("7", "2", "1") << "whole_divide_both"
+        << "";
+    // 15/2 × 3 = 45/2 = 22 1/2
+    QTest::newRow("mixed ÷ whole: into the numerator")
+        << half << boxes("22", "2", "1") << "whole_into_numerator"
+        << "";
+    QTest::newRow("mixed ÷ whole: upside down") << half << boxes("2", "1", "2") << "answer_upside_down"
+                                                << "";
+    QTest::newRow("mixed ÷ whole: improper, upside down")
+        << half << boxes("", "5", "2") << "answer_upside_down"
+        << "";
 
     // 2/3 × 3/4 = 1/2 (topic 3, proper × proper)
     const Problem ptp = fraction(3, {0, 3, 2, 0, 4, 3, 0, 2, 1, 0, 0});
@@ -187,12 +240,16 @@ void TstDiagnosis::methods_data() {
                                      << "";
     QTest::newRow("3 terms: right") << three << boxes("1", "45", "11") << ""
                                     << "";
+    QTest::newRow("3 terms: upside down") << three << boxes("1", "11", "45") << "answer_upside_down"
+                                          << "";
+    QTest::newRow("3 terms: a random answer") << three << boxes("", "45", "11") << ""
+                                              << "";
 
     // 1/2 + 1/3 × 3/4 = 3/4 (topic 10)
     const Problem plus = fraction(10, {2, 1, 3, 1, 4, 3, 0, 4, 3, 0, 2});
     // (1/2 + 1/3) × 3/4 = 5/6 × 3/4
     QTest::newRow("3 terms: from the left") << plus << mixed(5 * 3, 6 * 4) << "left_to_right"
-                                            << "×と÷は、＋と－より先に計算するよ。";
+                                            << "×と÷は、＋と－より先に計算します。";
     QTest::newRow("3 terms +: right") << plus << boxes("", "4", "3") << ""
                                       << "";
 
@@ -210,14 +267,14 @@ void TstDiagnosis::methods_data() {
     // 12 : 18 is 2 : 3
     const Problem r = ratio(2, 3, 1, 5);
     QTest::newRow("ratio: by 2 only") << r << QStringList{"6", "9"} << "ratio_not_greatest"
-                                      << "6 と 9 は、まだ 3 でわれるよ。";
+                                      << "6 と 9 は、まだ 3 でわれます。";
     QTest::newRow("ratio: by 3 only") << r << QStringList{"4", "6"} << "ratio_not_greatest"
-                                      << "4 と 6 は、まだ 2 でわれるよ。";
+                                      << "4 と 6 は、まだ 2 でわれます。";
     QTest::newRow("ratio: not divided") << r << QStringList{"12", "18"} << "ratio_not_greatest"
-                                        << "12 と 18 は、まだ 6 でわれるよ。";
+                                        << "12 と 18 は、まだ 6 でわれます。";
     QTest::newRow("ratio: first term only")
         << r << QStringList{"2", "18"} << "ratio_one_term"
-        << "比をかんたんにするときは、両方の数を同じ数でわるよ。";
+        << "比をかんたんにするときは、両方の数を同じ数でわります。";
     QTest::newRow("ratio: second term only") << r << QStringList{"12", "9"} << "ratio_one_term"
                                              << "";
     QTest::newRow("ratio: right") << r << QStringList{"2", "3"} << ""
@@ -232,19 +289,19 @@ void TstDiagnosis::methods_data() {
     const Problem rd = ratio(2, 3, 0, 2);
     QTest::newRow("ratio of decimals: tenths")
         << rd << QStringList{"6", "9"} << "ratio_not_greatest"
-        << "6 と 9 は、まだ 3 でわれるよ。";
+        << "6 と 9 は、まだ 3 でわれます。";
 
     // 0.05 m is 5 cm (length, m to cm)
     const Problem mcm = metricProblem(12, 0, 0, 5);
     QTest::newRow("m to cm: point the wrong way")
         << mcm << QStringList{"0.0005"} << "metric_wrong_way_down"
-        << "大きい単位を小さい単位になおすと、数は大きくなるよ。";
+        << "大きい単位を小さい単位になおすと、数は大きくなります。";
     QTest::newRow("m to cm: ×10") << mcm << QStringList{"0.5"} << "metric_power_of_ten"
-                                  << "小数点の位置が 1 けたずれているよ。";
+                                  << "小数点の位置が 1 けたずれています。";
     QTest::newRow("m to cm: ×1000") << mcm << QStringList{"50"} << "metric_power_of_ten"
-                                    << "小数点の位置が 1 けたずれているよ。";
+                                    << "小数点の位置が 1 けたずれています。";
     QTest::newRow("m to cm: two places") << mcm << QStringList{"500"} << "metric_power_of_ten"
-                                         << "小数点の位置が 2 けたずれているよ。";
+                                         << "小数点の位置が 2 けたずれています。";
     QTest::newRow("m to cm: right") << mcm << QStringList{"5.0"} << ""
                                     << "";
     QTest::newRow("m to cm: right, leading zero") << mcm << QStringList{"05"} << ""
@@ -258,7 +315,7 @@ void TstDiagnosis::methods_data() {
     const Problem cmm = metricProblem(12, 1, 0, 7);
     QTest::newRow("cm to m: point the wrong way")
         << cmm << QStringList{"700"} << "metric_wrong_way_up"
-        << "小さい単位を大きい単位になおすと、数は小さくなるよ。";
+        << "小さい単位を大きい単位になおすと、数は小さくなります。";
     QTest::newRow("cm to m: one place") << cmm << QStringList{"0.7"} << "metric_power_of_ten"
                                         << "";
     QTest::newRow("cm to m: right") << cmm << QStringList{"0.07"} << ""
@@ -267,7 +324,7 @@ void TstDiagnosis::methods_data() {
     // 250 g from 0.25 kg
     const Problem kgg = metricProblem(13, 0, 2, 250);
     QTest::newRow("kg to g: two places") << kgg << QStringList{"2.5"} << "metric_power_of_ten"
-                                         << "小数点の位置が 2 けたずれているよ。";
+                                         << "小数点の位置が 2 けたずれています。";
     QTest::newRow("kg to g: no method") << kgg << QStringList{"251"} << ""
                                         << "";
 
@@ -275,7 +332,7 @@ void TstDiagnosis::methods_data() {
     const Problem m2 = metricProblem(14, 0, 3, 5000);
     QTest::newRow("m² to cm²: length factor")
         << m2 << QStringList{"50"} << "area_length_factor"
-        << "広さは「たて×横」。長さの単位のかんけいを２回かけるよ。";
+        << "面積は「たて×横」。長さの単位のかんけいを２回かけます。";
     QTest::newRow("m² to cm²: point the wrong way")
         << m2 << QStringList{"0.00005"} << "metric_wrong_way_down"
         << "";
@@ -285,10 +342,10 @@ void TstDiagnosis::methods_data() {
     const Problem cm2 = metricProblem(14, 1, 5, 5000);
     QTest::newRow("cm² to m²: length factor") << cm2 << QStringList{"50"} << "area_length_factor"
                                               << "";
-    // 1 square m is 0.01 a; a is 10 m by 10 m, so the length factor is 10
+    // 1 square m is 0.01 a; a pupil sees no side in "a": its relation is said
     const Problem ma = metricProblem(14, 5, 0, 1);
-    QTest::newRow("m² to a: length factor") << ma << QStringList{"0.1"} << "area_length_factor"
-                                            << "";
+    QTest::newRow("m² to a: one place") << ma << QStringList{"0.1"} << "unit_relation"
+                                        << "1a＝100平方m。平方mをaになおすと、小数点は左へ 2 けたうつります。";
     // 1234567 square m is 1.234567 square km (held in double precision)
     const Problem km2 = metricProblem(14, 3, 6, 1234567);
     QTest::newRow("m² to km²: point the wrong way")
@@ -306,19 +363,39 @@ void TstDiagnosis::methods_data() {
     const Problem m3 = metricProblem(15, 10, 9, 3000);
     QTest::newRow("m³ to cm³: length factor")
         << m3 << QStringList{"0.3"} << "volume_length_factor"
-        << "かさは「たて×横×高さ」。長さの単位のかんけいを３回かけるよ。";
+        << "体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。";
     QTest::newRow("m³ to cm³: right") << m3 << QStringList{"3000"} << ""
                                       << "";
     // 1.5 L is 1500 mL; a litre is 10 cm each way, so the length factor is 10
     const Problem lml = metricProblem(15, 0, 5, 1500);
-    QTest::newRow("L to mL: length factor") << lml << QStringList{"15"} << "volume_length_factor"
-                                            << "";
-    QTest::newRow("L to mL: one place") << lml << QStringList{"150"} << "metric_power_of_ten"
+    // A pupil sees no side in a litre: the units' own relation is said.
+    QTest::newRow("L to mL: two places") << lml << QStringList{"15"} << "unit_relation"
+                                         << "1L＝1000mL。LをmLになおすと、小数点は右へ 3 けたうつります。";
+    QTest::newRow("L to mL: one place") << lml << QStringList{"150"} << "unit_relation"
                                         << "";
     // 12.30 KL is 12.3 cubic m (same size, a text answer)
     const Problem same = metricProblem(15, 8, 9, 123);
-    QTest::newRow("same size: one place") << same << QStringList{"123"} << "metric_power_of_ten"
-                                          << "小数点の位置が 1 けたずれているよ。";
+    QTest::newRow("same size: one place") << same << QStringList{"123"} << "unit_relation"
+                                          << "1kL＝1立方m。数はそのままです。";
+    // 3 ha is 300 a: ha and a have no side to see, so the relation is said
+    const Problem haa = metricProblem(14, 6, 6, 300);
+    QTest::newRow("ha to a: one place") << haa << QStringList{"30"} << "unit_relation"
+                                        << "1ha＝100a。haをaになおすと、小数点は右へ 2 けたうつります。";
+    QTest::newRow("ha to a: three places") << haa << QStringList{"3000"} << "unit_relation"
+                                           << "";
+    QTest::newRow("ha to a: point the wrong way")
+        << haa << QStringList{"0.03"} << "metric_wrong_way_down"
+        << "";
+    QTest::newRow("ha to a: right") << haa << QStringList{"300"} << ""
+                                    << "";
+    QTest::newRow("ha to a: no method") << haa << QStringList{"301"} << ""
+                                        << "";
+    // 2.5 kL is 2500 L
+    const Problem kll = metricProblem(15, 2, 5, 2500);
+    QTest::newRow("kL to L: one place") << kll << QStringList{"250"} << "unit_relation"
+                                        << "1kL＝1000L。kLをLになおすと、小数点は右へ 3 けたうつります。";
+    QTest::newRow("kL to L: right") << kll << QStringList{"2500"} << ""
+                                    << "";
     QTest::newRow("same size: right") << same << QStringList{"12.3"} << ""
                                       << "";
     QTest::newRow("same size: right, as held") << same << QStringList{"12.30"} << ""
@@ -445,6 +522,74 @@ void TstDiagnosis::tableRowsAreWellFormed() {
         QVERIFY2(!teacherNames.contains(m.teacher), qPrintable(m.id));
         teacherNames.insert(m.teacher);
     }
+}
+
+// The one step that would have been right, and the right answer, worked out
+// here by hand.
+void TstDiagnosis::workedSteps_data() {
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("÷ fraction: the reciprocal")
+        << fraction(7, {0, 5, 2, 0, 4, 3, 0, 15, 8, 0, 0}) << "2/5 ÷ 3/4 ＝ 2/5 × 4/3 ＝ 8/15";
+    QTest::newRow("× whole: into the numerator")
+        << fraction(1, {0, 5, 2, 0, 0, 3, 1, 5, 1, 0, 0}) << "2/5 × 3 ＝ (2×3)/5 ＝ 1と1/5";
+    QTest::newRow("÷ whole: into the denominator")
+        << fraction(5, {0, 5, 4, 0, 0, 2, 0, 5, 2, 0, 2}) << "4/5 ÷ 2 ＝ 4/(5×2) ＝ 2/5";
+    QTest::newRow("mixed ÷ whole: improper first")
+        << fraction(6, {7, 2, 1, 0, 0, 3, 2, 2, 1, 0, 0}) << "7と1/2 ÷ 3 ＝ 15/(2×3) ＝ 2と1/2";
+    QTest::newRow("mixed × mixed: improper fractions")
+        << fraction(4, {2, 3, 1, 1, 2, 1, 3, 2, 1, 0, 0}) << "2と1/3 × 1と1/2 ＝ 7/3 × 3/2 ＝ 3と1/2";
+    QTest::newRow("mixed ÷ mixed: the reciprocal")
+        << fraction(8, {1, 2, 1, 2, 4, 1, 0, 3, 2, 0, 0}) << "1と1/2 ÷ 2と1/4 ＝ 3/2 × 4/9 ＝ 2/3";
+    QTest::newRow("× fraction: numerators and denominators")
+        << fraction(3, {0, 3, 2, 0, 4, 3, 0, 2, 1, 0, 0}) << "2/3 × 3/4 ＝ (2×3)/(3×4) ＝ 1/2";
+    QTest::newRow("3 terms: × before ＋")
+        << fraction(10, {2, 1, 3, 1, 4, 3, 0, 4, 3, 0, 2}) << "1/2 ＋ 1/3 × 3/4 ＝ 1/2 ＋ 1/4 ＝ 3/4";
+    QTest::newRow("3 terms: ÷ before －")
+        << fraction(10, {4, 3, 3, 1, 3, 2, 0, 4, 1, 1, 3}) << "3/4 － 1/3 ÷ 2/3 ＝ 3/4 － 1/2 ＝ 1/4";
+    QTest::newRow("3 terms: every ÷ by the reciprocal")
+        << fraction(9, {3, 2, 5, 4, 7, 3, 1, 45, 11, 2, 3})
+        << "2/3 × 4/5 ÷ 3/7 ＝ 2/3 × 4/5 × 7/3 ＝ 1と11/45";
+    QTest::newRow("ratio") << ratio(2, 3, 1, 5) << "12：18 ＝ 12÷6：18÷6 ＝ 2：3";
+    QTest::newRow("ratio of decimals") << ratio(2, 3, 0, 2) << "0.6：0.9 ＝ 6：9 ＝ 6÷3：9÷3 ＝ 2：3";
+    QTest::newRow("m to cm") << metricProblem(12, 0, 0, 5) << "1m＝100cm だから 0.05m＝5cm";
+    QTest::newRow("cm to m") << metricProblem(12, 1, 0, 7) << "1m＝100cm だから 7cm＝0.07m";
+    QTest::newRow("ha to a") << metricProblem(14, 6, 6, 300) << "1ha＝100a だから 3.0ha＝300a"; // as the problem shows it
+    QTest::newRow("kL to L") << metricProblem(15, 2, 5, 2500) << "1kL＝1000L だから 2.5kL＝2500L";
+}
+
+void TstDiagnosis::workedSteps() {
+    QFETCH(Problem, problem);
+    QFETCH(QString, text);
+    QCOMPARE(drill::step_text(diagnosis::worked_step(problem)), text);
+}
+
+// A fraction screen draws the step's fractions stacked: the pieces carry the
+// whole part, numerator and denominator apart, and a diagnosis brings them.
+void TstDiagnosis::fractionStepsInStackedPieces() {
+    const Problem p = fraction(6, {7, 2, 1, 0, 0, 3, 2, 2, 1, 0, 0}); // 7 1/2 ÷ 3
+    const auto found = diagnosis::diagnose(p, boxes("7", "2", "1"));
+    QVERIFY(found);
+    const drill::Step& s = found->step;
+    QCOMPARE(s.size(), 7);
+    QCOMPARE(s.at(0), (drill::StepPart{QString(), "7", "1", "2"}));
+    QCOMPARE(s.at(1), (drill::StepPart{"÷", QString(), QString(), QString()}));
+    QCOMPARE(s.at(4), (drill::StepPart{QString(), QString(), "15", "2×3"}));
+    QCOMPARE(s.at(6), (drill::StepPart{QString(), "2", "1", "2"}));
+    // No line, no step.
+    QVERIFY(!diagnosis::diagnose(p, boxes("2", "2", "1")));
+}
+
+void TstDiagnosis::generalLinesHoldNoParticulars() {
+    for (const diagnosis::Method& m : diagnosis::methods()) {
+        const QString g = diagnosis::general_line(m.id);
+        QVERIFY2(!g.isEmpty(), qPrintable(m.id));
+        QVERIFY2(!g.contains(QLatin1Char('%')), qPrintable(m.id));
+        // A fixed line is the general line itself.
+        if (!m.line.contains(QLatin1Char('%')))
+            QCOMPARE(g, m.line);
+    }
+    QCOMPARE(diagnosis::general_line(QStringLiteral("no_such_method")), QString());
 }
 
 // The drill reads a problem line's fixed columns only: what a teacher's

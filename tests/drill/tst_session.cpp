@@ -11,6 +11,8 @@ using m6::drill::Judged;
 using m6::drill::Plan;
 using m6::drill::Session;
 
+Q_DECLARE_METATYPE(m6::drill::Step)
+
 namespace {
 
 struct Recorder : m6::drill::Listener {
@@ -40,6 +42,7 @@ private slots:
     void cleanup() {
         Plan::current().stop();
         m6::drill::set_remarker({});
+        m6::drill::set_learner_source({});
     }
 
     // Each letter is one problem: R right, W wrong.
@@ -327,6 +330,80 @@ private slots:
         QCOMPARE(every.heard.at(0).topic, 5);
         QCOMPARE(every.heard.at(2).topic, 6);
         QCOMPARE(every.heard.at(2).problem, QStringLiteral("r"));
+    }
+
+    // A line brings its worked step and makes the drill wait for the pupil
+    // while it is judged; no line, no step and no wait.
+    void remarkWithItsStep() {
+        const m6::drill::Step step = {{QStringLiteral("1"), {}, {}, {}},
+                                      {{}, {}, QStringLiteral("2"), QStringLiteral("3")}};
+        bool withLine = true;
+        m6::drill::set_remarker([&](const Judged&) {
+            return m6::drill::Remark(withLine ? QStringLiteral("line") : QString(), step);
+        });
+        Session s(5);
+        s.begin();
+        s.judge(QStringLiteral("p"), {}, false);
+        QCOMPARE(s.remark(), QStringLiteral("line"));
+        QCOMPARE(s.step(), step);
+        QVERIFY(s.waitsForPupil());
+        s.next();
+        QVERIFY(!s.waitsForPupil());
+        QVERIFY(s.step().isEmpty());
+        withLine = false;
+        s.judge(QStringLiteral("q"), {}, false);
+        QVERIFY(s.step().isEmpty());
+        QVERIFY(!s.waitsForPupil());
+    }
+
+    void stepWrittenOnOneLine_data() {
+        QTest::addColumn<m6::drill::Step>("step");
+        QTest::addColumn<QString>("text");
+        using m6::drill::StepPart;
+        const StepPart eq{QStringLiteral("＝"), {}, {}, {}};
+        QTest::newRow("fractions") << m6::drill::Step{{{}, {}, "3", "4"},
+                                                      {"÷", {}, {}, {}},
+                                                      {{}, {}, "2", "5"},
+                                                      eq,
+                                                      {{}, "1", "7", "8"}}
+                                   << "3/4 ÷ 2/5 ＝ 1と7/8";
+        QTest::newRow("a product in a fraction")
+            << m6::drill::Step{{{}, {}, "2×3", "5"}, eq, {{}, {}, "6", "5×7"}}
+            << "(2×3)/5 ＝ 6/(5×7)";
+        QTest::newRow("words") << m6::drill::Step{{"1m＝100cm", {}, {}, {}}, {"だから", {}, {}, {}}}
+                               << "1m＝100cm だから";
+    }
+    void stepWrittenOnOneLine() {
+        QFETCH(m6::drill::Step, step);
+        QFETCH(QString, text);
+        QCOMPARE(m6::drill::step_text(step), text);
+    }
+
+    // After the learner changes, the second try is only ever at the new
+    // learner's own problem: the one before, answered by the learner before,
+    // is refused and said to be so.
+    void secondTryOnlyAtOwnProblem() {
+        QString learner = QStringLiteral("k:はなこ");
+        m6::drill::set_learner_source([&] { return learner; });
+        Session s(3);
+        s.begin();
+        s.judge(QStringLiteral("a"), {}, false);
+        s.next();
+        learner = QStringLiteral("k:たろう");
+        QVERIFY(!s.repeatPrevious());
+        QVERIFY(s.handedOver());
+        QCOMPARE(s.number(), 1);
+        s.judge(QStringLiteral("b"), {}, false);
+        s.next();
+        QVERIFY(s.repeatPrevious());
+        QVERIFY(!s.handedOver());
+        QCOMPARE(s.number(), 1);
+        // Everyone learning together is another learner too.
+        s.judge(QStringLiteral("b"), {}, true);
+        s.next();
+        learner = QStringLiteral("all");
+        QVERIFY(!s.repeatPrevious());
+        QVERIFY(s.handedOver());
     }
 
     void resetStartsAgain() {

@@ -13,6 +13,7 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,9 +40,9 @@ using m6test::shown_window;
 
 namespace {
 
-const QString kNoFlip = QStringLiteral("÷分数は、わる数の分母と分子を入れかえてかけるよ。");
+const QString kNoFlip = QStringLiteral("÷分数は、わる数を逆数にしてかけます。");
 const QString kWrongWayDown =
-    QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなるよ。");
+    QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなります。");
 
 double draw(int v, int n) {
     return (v + 0.5) / n;
@@ -122,6 +124,27 @@ class TstReviewJourney : public QObject {
         if (d != nullptr && !d->junbi_zumi())
             ts().fireTimers();
         return d;
+    }
+
+    // The boxes of the answer without turning the divisor over, in lowest
+    // terms: the full result of that mistake.
+    static void writeNoFlip(m6::FractionDrill* d) {
+        const m6::fractions::Fields f = m6::fractions::read_fields(d->current_line());
+        const int num = f[2] * f[5], den = f[1] * f[4], g = std::gcd(num, den);
+        writeFraction(d, QString(), QString::number(den / g), QString::number(num / g));
+    }
+    // A problem line of a shipped problem set.
+    static QString shippedLine(const QString& file, int index) {
+        QFile f(QStringLiteral(M6_SOURCE_DATA_DIR "/problems/") + file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        QString line;
+        for (int i = 0; i <= index; ++i)
+            line = QString::fromLatin1(f.readLine());
+        return line.remove(QRegularExpression(QStringLiteral("[\\r\\n]+$")));
+    }
+    static QRect rectIn(QWidget* window, QWidget* w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
     }
 
 private slots:
@@ -208,14 +231,17 @@ private slots:
 
         // The review, as the pupil starts it from the menu: the metric
         // problem first on its screen, then the fraction ones on theirs.
-        const auto reviewOnce = [&](int expectedScore) {
+        const auto reviewOnce = [&](int expectedScore, int expectedLeft) {
             QVERIFY(reviewItem()->isEnabled());
             reviewItem()->trigger();
             settle();
             QVERIFY(menu() == nullptr);
             QWidget* m = shown_window(m6::screens::frmmetoru);
             QVERIFY(m != nullptr);
-            QCOMPARE(control<QLabel>(m, "lblmon")->text(), QStringLiteral("第 1 問"));
+            // Full-width, as the first problem of every drill.
+            QCOMPARE(control<QLabel>(m, "lblmon")->text(), QStringLiteral("第 １ 問"));
+            QCOMPARE(control<QLabel>(m, "lblnokori")->text(),
+                     QStringLiteral("ふくしゅう　のこり 3 問"));
             QCOMPARE(control<QLabel>(m, "lblmondai")->text(), QStringLiteral("0.05 mは"));
             control<QLineEdit>(m, "txtkotae")->setText(QStringLiteral("5"));
             QVERIFY(!check(m, false).line);
@@ -224,6 +250,8 @@ private slots:
             m6::FractionDrill* fd = fractionDrill();
             QVERIFY(fd != nullptr);
             QCOMPARE(control<QLabel>(fd, "lblmondaisu")->text(), QStringLiteral("第2問"));
+            QCOMPARE(control<QLabel>(fd, "lblnokori")->text(),
+                     QStringLiteral("ふくしゅう　のこり 2 問"));
             QVERIFY(m6::fractions::read_fields(fd->current_line()) == f);
             // The score column shows the first screen's right answer: one
             // of three is 33 points, three cells of ten.
@@ -250,12 +278,20 @@ private slots:
             QVERIFY(!book.records.isEmpty());
             QCOMPARE(book.records.last()[3], QStringLiteral("ふくしゅう"));
             QCOMPARE(book.records.last()[4], QStringLiteral("%1点").arg(expectedScore));
+            // The score screen says how many left the review today: none
+            // the first day, all three the second.
+            ts().fireTimers();
+            QCOMPARE(control<QLabel>(score, "lblfukusyu")->text(),
+                     expectedLeft == 0
+                         ? QStringLiteral("きょう、ふくしゅうからはずれた問題は、まだありません。")
+                         : QStringLiteral("きょう、%1 問がふくしゅうからはずれました。")
+                               .arg(expectedLeft));
             QTest::mouseClick(control<QPushButton>(score, "Command2"), Qt::LeftButton);
             settle();
             QVERIFY(menu() != nullptr);
         };
 
-        reviewOnce(100);
+        reviewOnce(100, 0);
         // Right once: still kept, each answered right today.
         items = kept();
         QCOMPARE(items.size(), 3);
@@ -264,7 +300,7 @@ private slots:
 
         // The next day, right again: the review is empty and greyed.
         ts().fixedNow = ts().fixedNow.addDays(1);
-        reviewOnce(100);
+        reviewOnce(100, 3);
         QVERIFY(kept().isEmpty());
         QVERIFY(!reviewItem()->isEnabled());
         // Nothing went wrong on the way.
@@ -404,6 +440,249 @@ private slots:
         QCOMPARE(items.size(), 1);
         QVERIFY(m6::fractions::read_fields(items[0].problem) == f);
         QCOMPARE(items[0].method, QStringLiteral("no_flip"));
+    }
+
+    // A line on a likely mistake stays with its worked step until the pupil
+    // goes on (Enter, a click, the pad's key), with a hint that says so; a
+    // wrong answer without a line goes on after the pause as before.
+    void lineWaitsForThePupil() {
+        ts().holdForPupil = true;
+        startFromMenu(6); // 7. proper ÷ proper
+        m6::FractionDrill* d = fractionDrill();
+        QVERIFY(d != nullptr);
+        const m6::fractions::Fields f = m6::fractions::read_fields(d->current_line());
+        writeNoFlip(d);
+        control<QPushButton>(d, "cmdtasikame")->click();
+        QVERIFY(d->waiting_for_pupil());
+        QCOMPARE(d->mondai_bangou(), 0);
+        QWidget* panel = control(d, "pansindan");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(control<QLabel>(d, "lblsindan")->text(), kNoFlip);
+        QVERIFY(control(d, "lblbatu")->isVisible());
+        QLabel* hint = control<QLabel>(d, "lbltugi");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Enter でつぎへ"));
+        // The step: the divisor's reciprocal, then the stored answer.
+        const QString right = f[6] == 0 ? QStringLiteral("%1/%2").arg(f[8]).arg(f[7])
+                                        : QStringLiteral("%1と%2/%3").arg(f[6]).arg(f[8]).arg(f[7]);
+        QCOMPARE(control(d, "stepview")->accessibleName(),
+                 QStringLiteral("%1/%2 ÷ %3/%4 ＝ %1/%2 × %4/%3 ＝ %5")
+                     .arg(f[2])
+                     .arg(f[1])
+                     .arg(f[5])
+                     .arg(f[4])
+                     .arg(right));
+        // Enter while it waits: the next problem, the line gone.
+        m6test::key_at_focus(d, Qt::Key_Return);
+        QVERIFY(!d->waiting_for_pupil());
+        QCOMPARE(d->mondai_bangou(), 1);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(ts().beeps == 0);
+
+        // A click anywhere on the screen goes on as well.
+        writeNoFlip(d);
+        control<QPushButton>(d, "cmdtasikame")->click();
+        QVERIFY(d->waiting_for_pupil());
+        QTest::mouseClick(control(d, "lblmon(0)"), Qt::LeftButton);
+        QVERIFY(!d->waiting_for_pupil());
+        QCOMPARE(d->mondai_bangou(), 2);
+
+        // The pad's key ("たしかめる").
+        writeNoFlip(d);
+        control<QPushButton>(d, "cmdtasikame")->click();
+        QVERIFY(d->waiting_for_pupil());
+        control<QPushButton>(d, "cmdtasikame")->click();
+        QCOMPARE(d->mondai_bangou(), 3);
+        QCOMPARE(ts().pupilWaits, 3);
+
+        // No line: no wait.
+        writeFraction(d, QStringLiteral("99"), QString(), QString());
+        control<QPushButton>(d, "cmdtasikame")->click();
+        QVERIFY(!d->waiting_for_pupil());
+        QCOMPARE(d->mondai_bangou(), 4);
+        QCOMPARE(ts().pupilWaits, 3);
+    }
+
+    void typedLineWaitsForThePupil() {
+        ts().holdForPupil = true;
+        queueFiveHundredthsOfAMetre();
+        startFromMenu(11); // 12. length
+        QWidget* metric = shown_window(m6::screens::frmmetoru);
+        QVERIFY(metric != nullptr);
+        control<QLineEdit>(metric, "txtkotae")->setText(QStringLiteral("0.0005"));
+        control<QPushButton>(metric, "cmdtasikame")->click();
+        QVERIFY(control(metric, "pansindan")->isVisible());
+        QCOMPARE(control<QLabel>(metric, "lblsindan")->text(), kWrongWayDown);
+        QVERIFY(control(metric, "lbltugi")->isVisible());
+        QCOMPARE(control(metric, "stepview")->accessibleName(),
+                 QStringLiteral("1m＝100cm だから 0.05m＝5cm"));
+        QCOMPARE(control<QLabel>(metric, "lblmon")->text(), QStringLiteral("第 １ 問"));
+        // A key of the pad goes on, and types nothing.
+        control<QPushButton>(metric, "cmd1(3)")->click();
+        QCOMPARE(control<QLabel>(metric, "lblmon")->text(), QStringLiteral("第 2 問"));
+        QVERIFY(!control(metric, "pansindan")->isVisible());
+        QCOMPARE(control<QLineEdit>(metric, "txtkotae")->text(), QString());
+        QCOMPARE(ts().pupilWaits, 1);
+    }
+
+    // Where the line and its step go, they cover nothing the screen shows,
+    // on every drill screen (the places scale with the screen as a whole).
+    void remarkCoversNothing_data() {
+        QTest::addColumn<int>("topic"); // menu index
+        QTest::newRow("two-term fractions") << 0;
+        QTest::newRow("two-term fractions, mixed") << 7;
+        QTest::newRow("three-term fractions") << 9;
+        QTest::newRow("ratio") << 10;
+        QTest::newRow("metric") << 13;
+    }
+    void remarkCoversNothing() {
+        QFETCH(int, topic);
+        m6test::close_all_windows();
+        PASS::bangou = static_cast<qint16>(topic);
+        PASS::kaisi = true;
+        QWidget* w = m6::start_topic();
+        QVERIFY(w != nullptr);
+        if (qobject_cast<m6::FractionDrill*>(w) != nullptr)
+            ts().fireTimers(); // the opening picture gone
+        settle();
+        QWidget* panel = control(w, "pansindan");
+        const QRect pr = rectIn(w, panel);
+        QVERIFY(!pr.isEmpty());
+        // Every control the screen shows now or after an answer, bar the
+        // lines on writing the answer that it takes the place of.
+        const QStringList replaced = {QStringLiteral("lblhinto1"), QStringLiteral("lblhinto2")};
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c == panel || panel->isAncestorOf(c) || c->isWindow() ||
+                replaced.contains(c->objectName()))
+                continue;
+            const QString name = c->objectName();
+            const bool shownLater =
+                name.startsWith(QStringLiteral("lblten")) || name == QLatin1String("lblbatu") ||
+                name == QLatin1String("lbltokuten") || name == QLatin1String("lblnokori");
+            if (!c->isVisible() && !shownLater)
+                continue;
+            // Containers are looked into, not at.
+            if (!c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+                !name.startsWith(QStringLiteral("lbl")))
+                continue;
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")))
+                continue;
+            QVERIFY2(!rectIn(w, c).intersects(pr), qPrintable(name));
+        }
+    }
+
+    // A kept problem answered right only through the second try (F3) stays
+    // in the review as it was: the try was just shown the problem answered.
+    void secondTryRightIsNoRightDay() {
+        const QString first = shippedLine(QStringLiteral("mon15"), 0);
+        const QString second = shippedLine(QStringLiteral("mon15"), 1);
+        const auto item = [&](const QString& problem) {
+            m6::review::Item i;
+            i.topic = 7;
+            i.problem = problem;
+            i.answer = QStringList{QStringLiteral("1")};
+            i.missed = ts().fixedNow.date().addDays(-3);
+            return i;
+        };
+        QVERIFY(m6::review::write_review_file(reviewPath(), {item(first), item(second)}));
+        reviewItem()->trigger();
+        settle();
+        m6::FractionDrill* d = fractionDrill();
+        QVERIFY(d != nullptr);
+        QCOMPARE(d->current_line(), first);
+        writeFraction(d, QStringLiteral("99"), QString(), QString());
+        check(d, true);
+        m6test::key_at_focus(d, Qt::Key_F3);
+        QVERIFY(d->naosi_flag());
+        QCOMPARE(d->current_line(), first);
+        writeRight(d);
+        check(d, true);
+        QCOMPARE(d->current_line(), second);
+        writeRight(d);
+        check(d, true);
+        ts().fireTimers();
+        const QList<m6::review::Item> items = kept();
+        QCOMPARE(items.size(), 2);
+        for (const m6::review::Item& i : items) {
+            if (i.problem == first) {
+                QCOMPARE(i.rightDays, 0);
+                QCOMPARE(i.answer, QStringList({QStringLiteral("99"), QString(), QString()}));
+            } else {
+                QCOMPARE(i.rightDays, 1);
+            }
+        }
+    }
+
+    // After the learner changes, F3 does not bring back the learner before's
+    // problem: it says so, and works again on the new learner's own one.
+    void secondTryAfterHandOver() {
+        startFromMenu(6);
+        m6::FractionDrill* d = fractionDrill();
+        QVERIFY(d != nullptr);
+        const QString first = d->current_line();
+        writeRight(d);
+        check(d, true);
+        PASS::namae = QStringLiteral("たろう");
+        const QString secondLine = d->current_line();
+        m6test::key_at_focus(d, Qt::Key_F3);
+        QVERIFY(!d->naosi_flag());
+        QCOMPARE(d->current_line(), secondLine);
+        QCOMPARE(ts().messages.size(), 1);
+        QVERIFY2(ts().lastMessage().contains(QStringLiteral("前の人")),
+                 qPrintable(ts().lastMessage()));
+        writeRight(d);
+        check(d, true);
+        m6test::key_at_focus(d, Qt::Key_F3);
+        QVERIFY(d->naosi_flag());
+        QCOMPARE(d->current_line(), secondLine);
+        QVERIFY(first != secondLine);
+    }
+
+    // "まちがえた問題を見る": what is kept for the learner in use, newest
+    // first, as the pupil met it.
+    void keptProblemsListed() {
+        m6::review::Item metric;
+        metric.topic = 12;
+        metric.problem = QStringLiteral("0 0 5"); // 0.05 m in cm
+        metric.answer = QStringList{QStringLiteral("0.0005")};
+        metric.method = QStringLiteral("metric_wrong_way_down");
+        metric.missed = QDate(2026, 12, 3);
+        metric.rightDays = 1;
+        metric.lastRight = QDate(2026, 12, 4);
+        m6::review::Item fraction;
+        fraction.topic = 7;
+        fraction.problem = QStringLiteral(" 0  5  2  0  4  3  0 15  8  0  0"); // 2/5 ÷ 3/4
+        fraction.answer = QStringList{QString(), QStringLiteral("10"), QStringLiteral("3")};
+        fraction.method = QStringLiteral("no_flip");
+        fraction.missed = QDate(2026, 12, 11);
+        QVERIFY(m6::review::write_review_file(reviewPath(), {metric, fraction}));
+
+        emit control<QMenu>(menu(), "mnufile")->aboutToShow();
+        QAction* item = control<QAction>(menu(), "mnumiru");
+        QVERIFY(item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("まちがえた問題を見る"));
+        item->trigger();
+        QVERIFY(!ts().modals.isEmpty());
+        QWidget* window = ts().modals.last();
+        QCOMPARE(window->windowTitle(), QStringLiteral("まちがえた問題を見る"));
+        auto* grid = control<QTableWidget>(window, "grdmondai");
+        QCOMPARE(grid->rowCount(), 2);
+        const auto row = [grid](int r) {
+            QStringList cells;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells << grid->item(r, c)->text();
+            return cells;
+        };
+        QCOMPARE(row(0), (QStringList{m6::topic_numbered(7)->shortTitle,
+                                      QStringLiteral("2/5 ÷ 3/4"), QStringLiteral("3/10"), kNoFlip,
+                                      QStringLiteral("12月11日"), QStringLiteral("あと２日")}));
+        QCOMPARE(row(1),
+                 (QStringList{m6::topic_numbered(12)->shortTitle, QStringLiteral("0.05 mは　□cm"),
+                              QStringLiteral("0.0005cm"), kWrongWayDown, QStringLiteral("12月3日"),
+                              QStringLiteral("あと１日")}));
+        QTest::mouseClick(control<QPushButton>(window, "cmdtojiru"), Qt::LeftButton);
+        settle();
+        QVERIFY(ts().modals.last().isNull() || !ts().modals.last()->isVisible());
     }
 
     // A review file that cannot be written is told once; the drill goes on.

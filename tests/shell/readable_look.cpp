@@ -2,7 +2,8 @@
 // the screenshots in docs/ (not run by CTest):
 //   readable_look menu | fraction-right | fraction-wrong | three-terms |
 //                 ratio-praise | metric-hint | score |
-//                 diagnosed-fraction | diagnosed-metric | menu-review | review-handover
+//                 diagnosed-fraction | diagnosed-three-terms | diagnosed-metric |
+//                 diagnosed-ratio | menu-review | review-handover | review-list
 // The pause after a check never ends here, so the mark, the praise or the
 // message stays on screen until the picture is taken.
 
@@ -83,7 +84,7 @@ std::optional<m6::diagnosis::WrongAnswer> wrong_by(const m6::diagnosis::Problem&
 
 // A fraction drill's problem answered with the answer of a known mistake.
 void answer_fraction_by(m6::FractionDrill* d, const QString& method) {
-    const QString line = d->mondai_gyou()[static_cast<std::size_t>(d->junban()[0])];
+    const QString line = d->current_line();
     const auto p = m6::diagnosis::problem_from_code(PASS::bangou + 1, line);
     const auto w = p ? wrong_by(*p, method) : std::nullopt;
     if (!w)
@@ -96,11 +97,14 @@ void answer_fraction_by(m6::FractionDrill* d, const QString& method) {
 }
 
 // A metric drill's problem answered with the answer of a known mistake.
-void answer_metric_by(m6::Frmmetoru* f, const QString& method) {
+void answer_metric_by(m6::Frmmetoru* f, const QStringList& methods) {
     m6::diagnosis::Problem p;
     p.topic = PASS::bangou + 1;
     p.metric = f->problem();
-    const auto w = wrong_by(p, method);
+    std::optional<m6::diagnosis::WrongAnswer> w;
+    for (const QString& method : methods)
+        if (!w)
+            w = wrong_by(p, method);
     if (!w)
         return;
     QString text = QString::number(w->digits);
@@ -199,14 +203,80 @@ int main(int argc, char** argv) {
             find<QAction>(w, "mnumiru1")->trigger();
         });
     } else if (what == QLatin1String("diagnosed-fraction")) {
-        // Fraction ÷ fraction, multiplied without turning the divisor over.
+        // Fraction ÷ fraction, multiplied without turning the divisor over;
+        // one right answer before it, so the score column shows. The line
+        // and its step wait for the pupil.
+        seams.passPauses = true;
         auto* d = qobject_cast<m6::FractionDrill*>(topic(6));
-        QTimer::singleShot(1800, d, [d] { answer_fraction_by(d, QStringLiteral("no_flip")); });
+        QTimer::singleShot(1800, d, [d] {
+            answer_fraction(d, true);
+            answer_fraction_by(d, QStringLiteral("no_flip"));
+        });
+    } else if (what == QLatin1String("diagnosed-three-terms")) {
+        seams.passPauses = true;
+        auto* d = qobject_cast<m6::FractionDrill*>(topic(9));
+        QTimer::singleShot(1800, d,
+                           [d] { answer_fraction_by(d, QStringLiteral("left_to_right")); });
     } else if (what == QLatin1String("diagnosed-metric")) {
-        // An area converted with the length factor.
+        // An area converted with the length factor, or a slip of the point
+        // between units without sides.
+        seams.passPauses = true;
         auto* f = qobject_cast<m6::Frmmetoru*>(topic(13));
-        QTimer::singleShot(500, f,
-                           [f] { answer_metric_by(f, QStringLiteral("area_length_factor")); });
+        QTimer::singleShot(500, f, [f] {
+            answer_metric_by(
+                f, {QStringLiteral("area_length_factor"), QStringLiteral("unit_relation")});
+        });
+    } else if (what == QLatin1String("diagnosed-ratio")) {
+        seams.passPauses = true;
+        auto* hi = qobject_cast<m6::Frmhi*>(topic(10));
+        QTimer::singleShot(300, hi, [hi] {
+            // Not divided at all: the terms as shown, in tenths for decimals.
+            QString shown = hi->findChild<QLabel*>(QStringLiteral("lblmondai"))->text();
+            const bool tenths = shown.contains(QLatin1Char('.'));
+            const QStringList sides = shown.remove(QLatin1Char(' ')).split(QLatin1Char(':'));
+            const auto term = [tenths](const QString& t) {
+                return QString::number(qRound(t.toDouble() * (tenths ? 10 : 1)));
+            };
+            find<QLineEdit>(hi, "txtkotae")->setText(term(sides.value(0)));
+            find<QLineEdit>(hi, "txtkotae2")->setText(term(sides.value(1)));
+            find<QPushButton>(hi, "cmdtasikame")->click();
+        });
+    } else if (what == QLatin1String("review-list")) {
+        // What is kept, as the pupil reads it from the menu.
+        const QDate today = QDate::currentDate();
+        m6::review::Item metric;
+        metric.topic = 12;
+        metric.problem = QStringLiteral("0 0 5");
+        metric.answer = {QStringLiteral("0.0005")};
+        metric.method = QStringLiteral("metric_wrong_way_down");
+        metric.missed = today.addDays(-2);
+        metric.rightDays = 1;
+        metric.lastRight = today.addDays(-1);
+        m6::review::Item fraction;
+        fraction.topic = 7;
+        fraction.problem = QStringLiteral(" 0  5  2  0  4  3  0 15  8  0  0");
+        fraction.answer = {QString(), QStringLiteral("10"), QStringLiteral("3")};
+        fraction.method = QStringLiteral("no_flip");
+        fraction.missed = today.addDays(-1);
+        m6::review::Item ratio;
+        ratio.topic = 11;
+        ratio.problem = QStringLiteral("2 3 12 : 18");
+        ratio.answer = {QStringLiteral("6"), QStringLiteral("9")};
+        ratio.method = QStringLiteral("ratio_not_greatest");
+        ratio.missed = today;
+        m6::review::Item other = fraction;
+        other.problem = QStringLiteral(" 0  4  3  0 10  9  0  6  5  2  3");
+        other.answer = {QStringLiteral("1"), QString(), QString()};
+        other.method.clear();
+        other.missed = today;
+        m6::review::write_review_file(m6::paths::data(QStringLiteral("s6seiseki.fukusyu")),
+                                      {metric, fraction, ratio, other});
+        QWidget* menu = m6::Navigator::instance().show(m6::screens::frmhyosi);
+        QTimer::singleShot(300, menu, [menu] {
+            auto* file = menu->findChild<QMenu*>(QStringLiteral("mnufile"));
+            emit file->aboutToShow();
+            menu->findChild<QAction*>(QStringLiteral("mnumiru"))->trigger();
+        });
     } else if (what == QLatin1String("score")) {
         PASS::seikaisu = 10;
         PASS::seiseki_siyou = true;

@@ -1,5 +1,7 @@
 #include "support/testseams.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
@@ -28,6 +30,32 @@ void TestSeams::pause(int ms, QObject* context, std::function<void()> then) {
     }
     if (context == nullptr || alive)
         then();
+}
+
+void TestSeams::waitForPupil(QObject* context, std::function<void()> goOn) {
+    ++pupilWaits;
+    if (!holdForPupil) {
+        const QPointer<QObject> alive(context);
+        if (context == nullptr || alive)
+            goOn();
+        return;
+    }
+    pupil_.append(Pending{QPointer<QObject>(context), context != nullptr, std::move(goOn)});
+}
+
+int TestSeams::heldForPupil() const {
+    int n = 0;
+    for (const Pending& p : pupil_)
+        if (!p.hadContext || p.context)
+            ++n;
+    return n;
+}
+
+void TestSeams::pupilGoesOn() {
+    const QList<Pending> waiting = std::exchange(pupil_, {});
+    for (const Pending& p : waiting)
+        if (!p.hadContext || p.context)
+            p.fn();
 }
 
 void TestSeams::singleShot(int, QObject* context, std::function<void()> fn) {

@@ -42,6 +42,15 @@ public:
     // Runs while a pause is under way (a test can press keys "during" it).
     std::function<void()> duringPause;
 
+    // Waits for the pupil (a diagnosis line on view) end at once, as if the
+    // pupil went on at once, unless `holdForPupil` is set: then they stay
+    // until the test goes on through the screen (Enter, a click) or calls
+    // pupilGoesOn(). Each wait is counted.
+    bool holdForPupil = false;
+    int pupilWaits = 0;
+    int heldForPupil() const;
+    void pupilGoesOn();
+
     // Queued draws for rnd() and problemRnd() alike, in the order they are
     // taken; when empty, a seeded generator continues.
     QQueue<double> draws;
@@ -69,6 +78,7 @@ public:
                           m6::MsgButtons buttons, m6::MsgIcon icon) override;
     void pause(int ms, QObject* context, std::function<void()> then) override;
     void singleShot(int ms, QObject* context, std::function<void()> fn) override;
+    void waitForPupil(QObject* context, std::function<void()> goOn) override;
     double rnd() override;
     void randomize() override;
     double problemRnd() override { return rnd(); }
@@ -94,6 +104,7 @@ private:
         std::function<void()> fn;
     };
     QList<Pending> timers_;
+    QList<Pending> pupil_;
     quint64 state_ = 0x2545F4914F6CDD1DULL;
 };
 
