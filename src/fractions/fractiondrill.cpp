@@ -605,8 +605,14 @@ void FractionDrill::announce_problem() {
 void FractionDrill::announce_mark(bool right) {
     // What the line beside the mark says now, however it came to say it.
     QString text = spoken_mark(right);
-    if (lblsindan_->isVisibleTo(this) && !lblsindan_->text().isEmpty())
-        text += QStringLiteral("　") + lblsindan_->text();
+    const QLabel* line = pansindan_->line();
+    if (pansindan_->isVisibleTo(this) && !line->text().isEmpty()) {
+        text += QStringLiteral("　") +
+                QString(line->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString step = drill::step_text(pansindan_->stepView()->step());
+        if (!step.isEmpty())
+            text += QStringLiteral("　") + step;
+    }
     announcer_->say(text);
 }
 

@@ -443,8 +443,14 @@ void TypedFrame::announce_problem() {
 void TypedFrame::announce_mark(bool right) {
     QString text = spoken_mark(right) + QStringLiteral("　") + lbltokuten_->text();
     // What the line under the mark says now, however it came to say it.
-    if (lblsindan_->isVisibleTo(this) && !lblsindan_->text().isEmpty())
-        text += QStringLiteral("　") + lblsindan_->text();
+    const QLabel* line = pansindan_->line();
+    if (pansindan_->isVisibleTo(this) && !line->text().isEmpty()) {
+        text += QStringLiteral("　") +
+                QString(line->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString step = drill::step_text(pansindan_->stepView()->step());
+        if (!step.isEmpty())
+            text += QStringLiteral("　") + step;
+    }
     announcer_->say(text);
 }
 
