@@ -269,7 +269,10 @@ private slots:
         control<QPushButton>(w, "cmdtasikame")->click();
         QVERIFY(!line.isEmpty());
         QVERIFY(said(w).size() > before);
-        QCOMPARE(said(w).at(before), QStringLiteral("ばつ　まちがい　ちがうよ　") + line);
+        // The worked step under the line is said after it: 8 and 12 both
+        // divided by their greatest common divisor, 4.
+        QCOMPARE(said(w).at(before), QStringLiteral("ばつ　まちがい　ちがうよ　") + line +
+                                         QStringLiteral("　8：12 ＝ 8÷4：12÷4 ＝ 2：3"));
     }
 
     void scoreMarksNamed_data() {
