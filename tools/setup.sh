@@ -11,10 +11,16 @@ packages=(
     libqt6multimedia6
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
 )
+# M6_WITH_TOOLS=tests: what the tests need besides (test.sh); =1: that and
+# the tools for screenshots and benchmarks.
+if [ "${M6_WITH_TOOLS:-0}" = 1 ] || [ "${M6_WITH_TOOLS:-0}" = tests ]; then
+    # The package check; pdftotext and pdftoppm, which read the worksheets
+    # back in their tests; mold, the faster linker the build picks up.
+    packages+=(dpkg-dev file appstream desktop-file-utils poppler-utils mold)
+fi
 if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
-    # The package check; screenshots and the start-up benchmark; pdftotext
-    # and pdftoppm, which read the worksheets back in their tests.
-    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils)
+    # Screenshots and the start-up benchmark.
+    packages+=(xvfb xauth imagemagick)
 fi
 
 missing=()
