@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
-M6_WITH_TOOLS=1 tools/setup.sh
+M6_WITH_TOOLS=tests tools/setup.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DM6_SANITIZE=ON >/dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen

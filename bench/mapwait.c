@@ -1,10 +1,13 @@
 /* Starts a program and prints how many milliseconds pass until its first
  * top-level window is mapped on the X display, then ends the program.
- * Usage: mapwait PROGRAM [ARGS...]                                        */
+ * With -m MS it lets the program run until MS milliseconds after its start
+ * and prints, after the time, the program's peak resident memory in KiB.
+ * Usage: mapwait [-m MS] PROGRAM [ARGS...]                                */
 #define _GNU_SOURCE
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,9 +19,31 @@ static double now_ms(void) {
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+/* VmHWM of /proc/PID/status, in KiB; -1 when it cannot be read. */
+static long peak_kib(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE* f = fopen(path, "r");
+    if (f == NULL)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (fgets(line, sizeof line, f) != NULL)
+        if (sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    fclose(f);
+    return kib;
+}
+
 int main(int argc, char** argv) {
+    double holdMs = -1;
+    if (argc > 2 && strcmp(argv[1], "-m") == 0) {
+        holdMs = atof(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        fprintf(stderr, "usage: mapwait PROGRAM [ARGS...]\n");
+        fprintf(stderr, "usage: mapwait [-m MS] PROGRAM [ARGS...]\n");
         return 2;
     }
     xcb_connection_t* c = xcb_connect(NULL, NULL);
@@ -57,12 +82,22 @@ int main(int argc, char** argv) {
         }
         free(e);
     }
+    long kib = -1;
+    if (mapped >= 0 && holdMs > 0) {
+        const double left = holdMs - (now_ms() - start);
+        if (left > 0)
+            usleep((useconds_t)(left * 1000));
+        kib = peak_kib(pid);
+    }
     kill(-pid, SIGTERM);
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     xcb_disconnect(c);
-    if (mapped < 0)
+    if (mapped < 0 || (holdMs > 0 && kib < 0))
         return 1;
-    printf("%.1f\n", mapped);
+    if (holdMs > 0)
+        printf("%.1f %ld\n", mapped, kib);
+    else
+        printf("%.1f\n", mapped);
     return 0;
 }

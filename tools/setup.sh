@@ -13,17 +13,23 @@ packages=(
     libzip-dev libzip4
     qt6-translations-l10n
 )
-if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
-    # The package check; screenshots and the start-up benchmark; pdftotext
-    # and pdftoppm, which read the worksheets back in their tests; openssl,
-    # which makes the certificate nobody trusts for a learning-record test.
-    packages+=(dpkg-dev file appstream desktop-file-utils xvfb xauth imagemagick poppler-utils
-               openssl)
-    # node runs the LRS the learning-record tests send to; a machine that has
-    # node from elsewhere (with its own npm) keeps it.
+# M6_WITH_TOOLS=tests: what the tests need besides (test.sh); =1: that and
+# the tools for screenshots and benchmarks.
+if [ "${M6_WITH_TOOLS:-0}" = 1 ] || [ "${M6_WITH_TOOLS:-0}" = tests ]; then
+    # The package check; pdftotext and pdftoppm, which read the worksheets
+    # back in their tests; mold, the faster linker the build picks up.
+    packages+=(dpkg-dev file appstream desktop-file-utils poppler-utils mold)
+    # openssl makes the certificate nobody trusts for a learning-record test;
+    # node runs the LRS those tests send to (a machine that has node from
+    # elsewhere, with its own npm, keeps it).
+    packages+=(openssl)
     if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
         packages+=(nodejs npm)
     fi
+fi
+if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
+    # Screenshots and the start-up benchmark.
+    packages+=(xvfb xauth imagemagick)
 fi
 
 missing=()
@@ -41,7 +47,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${M6_WITH_TOOLS:-0}" = 1 ]; then
+if [ "${M6_WITH_TOOLS:-0}" = 1 ] || [ "${M6_WITH_TOOLS:-0}" = tests ]; then
     # The statement service (an open-source LRS) the learning-record tests
     # start on loopback; kept outside the repository and installed once.
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,115 @@
+# Build speed. A sanitizer build of the program and its test programs spends
+# most of its time parsing the same Qt headers again for every source file
+# and linking the test programs one by one; these settings cut both and
+# change nothing in what is built.
+include_guard(GLOBAL)
+
+option(M6_PCH "Compile the common Qt headers once (precompiled headers)" ON)
+option(M6_FAST_LINKER "Link with mold or lld when the machine has one" ON)
+
+# Before any target: a faster linker than the default one, when present
+# (tools/setup.sh installs mold).
+macro(m6_pick_linker)
+    if(M6_FAST_LINKER AND NOT CMAKE_CXX_FLAGS MATCHES "-fuse-ld=" AND NOT CMAKE_EXE_LINKER_FLAGS
+                                                                      MATCHES "-fuse-ld=")
+        include(CheckLinkerFlag)
+        foreach(m6_ld mold lld)
+            check_linker_flag(CXX "-fuse-ld=${m6_ld}" M6_HAVE_LINKER_${m6_ld})
+            if(M6_HAVE_LINKER_${m6_ld})
+                add_link_options(-fuse-ld=${m6_ld})
+                message(STATUS "Linking with ${m6_ld}")
+                break()
+            endif()
+        endforeach()
+    endif()
+endmacro()
+
+# The targets that compile the shared headers; every other target reuses one
+# of them, so each is compiled once per build. GCC takes a precompiled header
+# only where every macro it was made with is defined the same way, so there
+# is one for each step of Qt a target sees (Core; Gui; Widgets). QtTest's
+# headers stay out: their macros name each test's own folder.
+function(m6_add_pch_target name header)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header} ${ARGN})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+if(M6_PCH)
+    m6_add_pch_target(m6pch_core pch_core.h)
+    target_link_libraries(m6pch_core PRIVATE Qt6::Core)
+    m6_add_pch_target(m6pch_gui pch_gui.h)
+    target_link_libraries(m6pch_gui PRIVATE Qt6::Gui)
+    m6_add_pch_target(m6pch_widgets pch_widgets.h)
+    target_link_libraries(m6pch_widgets PRIVATE Qt6::Widgets)
+endif()
+
+function(m6_collect_targets dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+        m6_collect_targets(${sub} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The libraries whose compile definitions `target` sees: those it links and,
+# however far down, those they pass on (not the ones linked only).
+function(m6_usage_closure target out)
+    set(seen)
+    get_target_property(todo ${target} LINK_LIBRARIES)
+    while(todo)
+        list(POP_FRONT todo t)
+        if(t IN_LIST seen OR NOT TARGET ${t})
+            continue()
+        endif()
+        list(APPEND seen ${t})
+        get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+        if(libs)
+            list(FILTER libs EXCLUDE REGEX "^\\$<LINK_ONLY:")
+            list(APPEND todo ${libs})
+        endif()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# After every target: each C++ target without a precompiled header of its own
+# reuses the one of the highest step of Qt it links.
+function(m6_reuse_precompiled_headers)
+    if(NOT M6_PCH)
+        return()
+    endif()
+    m6_collect_targets(${PROJECT_SOURCE_DIR} targets)
+    foreach(t ${targets})
+        if(t MATCHES "^m6pch_")
+            continue()
+        endif()
+        get_target_property(type ${t} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|MODULE_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(own ${t} PRECOMPILE_HEADERS)
+        get_target_property(sources ${t} SOURCES)
+        if(reuse OR own OR NOT sources MATCHES "\\.cpp")
+            continue()
+        endif()
+        m6_usage_closure(${t} closure)
+        # A program's moc file is empty when its sources include their moc
+        # output (every test does): loading the header would cost more than
+        # the file.
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(bin ${t} BINARY_DIR)
+            set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp
+                                        TARGET_DIRECTORY ${t} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+        if(Qt6::Widgets IN_LIST closure)
+            target_precompile_headers(${t} REUSE_FROM m6pch_widgets)
+        elseif(Qt6::Gui IN_LIST closure)
+            target_precompile_headers(${t} REUSE_FROM m6pch_gui)
+        elseif(Qt6::Core IN_LIST closure)
+            target_precompile_headers(${t} REUSE_FROM m6pch_core)
+        endif()
+    endforeach()
+endfunction()
