@@ -9,8 +9,11 @@
 namespace m6::overview {
 
 QString pupil_wording(const diagnosis::Method& m) {
-    // The words a line takes from one wrong answer (numbers, units) mean
-    // nothing for a count of many: they are left as "…".
+    // The pupil's line in general words, as the table gives it.
+    if (!m.general.isEmpty())
+        return m.general;
+    // Otherwise the words a line takes from one wrong answer (numbers,
+    // units) mean nothing for a count of many: they are left as "…".
     static const QRegularExpression slot(QStringLiteral("\\s*%[1-9]\\s*"));
     return QString(m.line).replace(slot, QStringLiteral("…"));
 }

@@ -78,7 +78,7 @@ struct MistakeFolders : ClassFolders {
 QString lineOf(const QString& id) {
     for (const m6::diagnosis::Method& m : m6::diagnosis::methods())
         if (m.id == id)
-            return m.line;
+            return m.general.isEmpty() ? m.line : m.general;
     qFatal("no method %s", qPrintable(id));
 }
 
@@ -609,11 +609,16 @@ void TstOverviewCore::slottedLinesShowNoPlaceholder() {
     for (const m6::diagnosis::Method& m : m6::diagnosis::methods()) {
         const QString shown = pupil_wording(m);
         QVERIFY2(!shown.contains(QLatin1Char('%')), qPrintable(shown));
-        for (const QString& part : m.line.split(QRegularExpression(QStringLiteral("%[1-9]"))))
-            QVERIFY2(shown.contains(part.trimmed()), qPrintable(shown));
         if (m.line.contains(QLatin1Char('%')))
             ++slotted;
-        else
+        // A method with its line in general words shows those words.
+        if (!m.general.isEmpty()) {
+            QCOMPARE(shown, m.general);
+            continue;
+        }
+        for (const QString& part : m.line.split(QRegularExpression(QStringLiteral("%[1-9]"))))
+            QVERIFY2(shown.contains(part.trimmed()), qPrintable(shown));
+        if (!m.line.contains(QLatin1Char('%')))
             QCOMPARE(shown, m.line);
     }
     QVERIFY(slotted > 0); // the table has such lines to check
