@@ -134,14 +134,23 @@ std::optional<QString> account_name(const QString& dataDir, const QString& learn
     return made;
 }
 
-QueueWrite enqueue(const QString& dataDir, const Lrs& lrs, QList<Event>& events, int lockWaitMs) {
-    if (events.isEmpty())
-        return QueueWrite::Done;
-    DataLock lock(dataDir, lockWaitMs);
+namespace {
+// What a change of the queue comes to when the folder's lock is not ours.
+std::optional<QueueWrite> lock_refusal(const DataLock& lock) {
     if (lock.state() == DataLock::State::Busy)
         return QueueWrite::Busy;
     if (!lock.held())
         return QueueWrite::Failed;
+    return std::nullopt;
+}
+} // namespace
+
+QueueWrite enqueue(const QString& dataDir, const Lrs& lrs, QList<Event>& events, int lockWaitMs) {
+    if (events.isEmpty())
+        return QueueWrite::Done;
+    const DataLock lock(dataDir, lockWaitMs);
+    if (const auto refused = lock_refusal(lock))
+        return *refused;
     const auto dir = usable_queue_dir(dataDir);
     if (!dir)
         return QueueWrite::Failed;
@@ -173,11 +182,9 @@ QueueWrite enqueue(const QString& dataDir, const Lrs& lrs, QList<Event>& events,
 QueueWrite remove_queued(const QString& dataDir, const QStringList& files, int lockWaitMs) {
     if (files.isEmpty())
         return QueueWrite::Done;
-    DataLock lock(dataDir, lockWaitMs);
-    if (lock.state() == DataLock::State::Busy)
-        return QueueWrite::Busy;
-    if (!lock.held())
-        return QueueWrite::Failed;
+    const DataLock lock(dataDir, lockWaitMs);
+    if (const auto refused = lock_refusal(lock))
+        return *refused;
     const QString dir = queue_dir(dataDir);
     if (QFileInfo(dir).isSymLink())
         return QueueWrite::Failed;
