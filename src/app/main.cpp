@@ -1,6 +1,7 @@
 // The program's composition root: the only place that knows every screen.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "shell/cli.h"
 #include "shell/fonts.h"
 #include "shell/frmhyosi.h"
@@ -67,7 +68,9 @@ int runCommand(const m6::cli::Options& o, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    m6::wire_program();
+    // What every drill of the run shares; the screens are handed it.
+    m6::drill::Drills drills;
+    m6::wire_program(drills);
 
     QStringList args;
     for (int i = 1; i < argc; ++i)

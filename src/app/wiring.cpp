@@ -1,5 +1,5 @@
-// The program's composition: every screen under its name, the topic table,
-// and the console commands. Kept out of main() so the tests that walk whole
+// The program's composition: every subsystem's topics, every screen under
+// its name, and the console commands, around the drills' shared state. Kept out of main() so the tests that walk whole
 // journeys through the program wire it the same way.
 
 #include "app/wiring.h"
@@ -7,7 +7,7 @@
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/screens.h"
-#include "shell/topics.h"
+#include "drill/session.h"
 
 #include "areas/register.h"
 #include "fractions/register.h"
@@ -23,23 +23,26 @@
 
 namespace m6 {
 
-void wire_program() {
+void wire_program(drill::Drills& drills) {
     Navigator& nav = Navigator::instance();
-    nav.add(screens::frmhyosi, [] { return new Frmhyosi; });
-    // Topic index -> the screen that serves it, from the topic table.
-    for (const Topic& t : topics())
-        nav.setTopicScreen(t.index(), t.screen);
+    // Back on the menu, no drill goes on: the screens draw their own
+    // problems again until a review is started.
+    nav.add(screens::frmhyosi, [&drills] {
+        drills.plan.stop();
+        return new Frmhyosi;
+    });
+    // Each subsystem puts its own topics on the menu.
     register_notebook();
-    register_fractions();
-    register_typed();
-    register_metric();
+    register_fractions(drills);
+    register_typed(drills);
+    register_metric(drills);
     register_areas();
     register_learners();
-    register_results();
+    register_results(drills);
     register_worksheets();
     register_overview();
-    register_review();
-    register_xapi();
+    register_review(drills);
+    register_xapi(drills);
 }
 
 } // namespace m6

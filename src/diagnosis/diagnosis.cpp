@@ -2,8 +2,13 @@
 
 #include "fractions/hints.h"
 #include "fractions/judge.h"
+#include "fractions/problemset.h"
+#include "fractions/topics.h"
+#include "metric/topics.h"
+#include "problem/rules.h"
 #include "shell/numtext.h"
 #include "shell/topics.h"
+#include "typed/hi.h"
 
 #include <cmath>
 #include <limits>
@@ -19,6 +24,23 @@ using fractions::is_additive;
 using fractions::kDivide;
 using fractions::kPlus;
 using fractions::kTimes;
+
+// A problem's own part, where the caller knows its kind already.
+const FractionFields& fieldsOf(const Problem& p) {
+    static const FractionFields none{};
+    const FractionFields* f = p.fractionFields();
+    return f != nullptr ? *f : none;
+}
+const RatioProblem& ratioOf(const Problem& p) {
+    static const RatioProblem none;
+    const RatioProblem* r = p.as<RatioProblem>();
+    return r != nullptr ? *r : none;
+}
+const MetricProblem& unitOf(const Problem& p) {
+    static const MetricProblem none;
+    const MetricProblem* m = p.as<MetricProblem>();
+    return m != nullptr ? *m : none;
+}
 
 std::optional<Fraction> term(qint64 whole, qint64 den, qint64 num) {
     if (den == 0)
@@ -50,11 +72,12 @@ struct TwoTerm {
 };
 
 std::optional<TwoTerm> twoTerm(const Problem& p) {
-    if (topic_kind(p.topic) != TopicKind::TwoTermFraction)
+    const TwoTermProblem* two = p.as<TwoTermProblem>();
+    if (two == nullptr)
         return std::nullopt;
-    const fractions::Fields& f = p.fields;
+    const fractions::Fields& f = two->fields;
     TwoTerm t;
-    t.kind = fraction_kind(p.topic);
+    t.kind = fractions::kind_of_topic(p.topic);
     t.wholeSecond = fractions::whole_number_second_term(t.kind);
     t.division = fractions::division_kind(t.kind);
     const auto a = term(f[0], f[1], f[2]);
@@ -83,9 +106,10 @@ struct ThreeTerm {
 };
 
 std::optional<ThreeTerm> threeTerm(const Problem& p) {
-    if (topic_kind(p.topic) != TopicKind::ThreeTermFraction)
+    const ThreeTermProblem* three = p.as<ThreeTermProblem>();
+    if (three == nullptr)
         return std::nullopt;
-    const fractions::Fields& f = p.fields;
+    const fractions::Fields& f = three->fields;
     // Each fraction's denominator comes before its numerator on the line.
     const auto x = Fraction::make(f[1], f[0]);
     const auto y = Fraction::make(f[3], f[2]);
@@ -114,8 +138,10 @@ void addValue(QList<WrongAnswer>& out, const std::optional<Fraction>& v) {
 
 // The right answer as the drill stores it (lowest terms, a mixed number).
 std::optional<Fraction> storedRight(const Problem& p) {
-    const fractions::Fields& f = p.fields;
-    return term(f[6], f[7], f[8]);
+    const FractionFields* f = p.fractionFields();
+    if (f == nullptr)
+        return std::nullopt;
+    return term((*f)[6], (*f)[7], (*f)[8]);
 }
 
 WrongAnswer written(qint64 whole, qint64 den, qint64 num) {
@@ -179,7 +205,7 @@ QList<WrongAnswer> wholeOnBothParts(const Problem& p) {
         out << value(t->a);
         return out;
     }
-    const fractions::Fields& f = p.fields;
+    const FractionFields& f = fieldsOf(p);
     const qint64 c = f[5];
     if (c > 1 && f[1] != 0)
         out << written(f[0], qint64(f[1]) * c, qint64(f[2]) * c);
@@ -251,12 +277,12 @@ QList<WrongAnswer> inverseOperation(const Problem& p) {
 // The two terms as shown, in whole numbers: a ratio of decimals counts in
 // tenths (0.6 : 0.9 is 6 : 9).
 std::optional<std::pair<qint64, qint64>> shownTerms(const Problem& p) {
-    if (topic_kind(p.topic) != TopicKind::Ratio)
+    if (!p.is<RatioProblem>())
         return std::nullopt;
-    const QStringList sides = p.ratio.mondai.split(QLatin1Char(':'));
+    const QStringList sides = ratioOf(p).mondai.split(QLatin1Char(':'));
     if (sides.size() != 2)
         return std::nullopt;
-    const double scale = p.ratio.mondai.contains(QLatin1Char('.')) ? 10.0 : 1.0;
+    const double scale = ratioOf(p).mondai.contains(QLatin1Char('.')) ? 10.0 : 1.0;
     const double a = std::round(numtext::leading_number(sides.at(0)) * scale);
     const double b = std::round(numtext::leading_number(sides.at(1)) * scale);
     if (!(a >= 1 && a <= 10000 && b >= 1 && b <= 10000))
@@ -332,17 +358,18 @@ bool sidedUnit(const QString& name) {
 }
 
 std::optional<Pair> metricPair(const Problem& p) {
-    if (topic_kind(p.topic) != TopicKind::Metric)
+    const MetricProblem* m = p.as<MetricProblem>();
+    if (m == nullptr)
         return std::nullopt;
-    const metric::Generator* g = metric::generator_for(p.topic - 1);
-    const int kumi = p.metric.kumi;
+    const metric::Generator* g = metric::generator_of_topic(p.topic);
+    const int kumi = m->kumi;
     if (g == nullptr || kumi < 0 || kumi >= static_cast<int>(g->pairs.size()))
         return std::nullopt;
     const metric::UnitPair& unit = g->pairs[static_cast<std::size_t>(kumi)];
     Pair r;
     r.dir = unit.dir;
     r.exp = static_cast<int>(std::lround(std::log10(unit.factor)));
-    r.n = p.metric.n;
+    r.n = m->n;
     r.from = unitName(unit.mondaiTani);
     r.to = unitName(unit.kotaeTani);
     r.sided = sidedUnit(r.from) && sidedUnit(r.to);
@@ -355,7 +382,7 @@ std::optional<Pair> metricPair(const Problem& p) {
         break;
     case metric::Direction::Same:
         // A text answer is m / 10 written with its places; a number is m.
-        r.answerExp = p.metric.held == metric::Held::Text ? -1 : 0;
+        r.answerExp = m->held == Held::Text ? -1 : 0;
         break;
     }
     return r;
@@ -482,9 +509,7 @@ metric::Problem expecting(const metric::Problem& p, const QString& text) {
 }
 
 bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
-    switch (topic_kind(p.topic)) {
-    case TopicKind::TwoTermFraction:
-    case TopicKind::ThreeTermFraction: {
+    if (p.fractionFields() != nullptr) {
         const auto w = wholeBox(answer, 0);
         const auto d = wholeBox(answer, 1);
         const auto n = wholeBox(answer, 2);
@@ -503,7 +528,7 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
             return false;
         // A half-worked answer (unreduced, improper) has the drill's own
         // message, which comes first.
-        const fractions::Fields& f = p.fields;
+        const FractionFields& f = fieldsOf(p);
         if (fractions::judge_answer(answer.value(0), answer.value(1), answer.value(2),
                                     fractions::StoredAnswer{f[6], f[7], f[8]})
                 .message)
@@ -515,47 +540,61 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
             return *d == 0 && *n == 0;
         return *d == v.den() && *n == v.properNum();
     }
-    case TopicKind::Ratio: {
-        if (wrong.first == p.ratio.kotae1 && wrong.second == p.ratio.kotae2)
+    if (const RatioProblem* r = p.as<RatioProblem>()) {
+        if (wrong.first == r->kotae1 && wrong.second == r->kotae2)
             return false;
         return numtext::leading_number(answer.value(0)) == wrong.first &&
                numtext::leading_number(answer.value(1)) == wrong.second;
     }
-    case TopicKind::Metric: {
+    if (const MetricProblem* m = p.as<MetricProblem>()) {
         const QString text = decimalText(wrong.digits, wrong.exp10);
-        if (metric::judge(p.metric, text))
+        if (metric::judge(*m, text))
             return false;
-        return metric::judge(expecting(p.metric, text), answer.value(0));
-    }
-    case TopicKind::None:
-        break;
+        return metric::judge(expecting(*m, text), answer.value(0));
     }
     return false;
 }
 
-// The menu numbers of the topics a method applies to, read from the topic
-// table so that a new or moved topic is diagnosed by what it drills.
+// What a method needs to know of a topic to tell whether it applies: the
+// fraction kind's rules, the unit table, or that it is the ratio topic.
+struct Topic {
+    int number = 0;
+    const fractions::KindRow* kind = nullptr;
+    const metric::Generator* unit = nullptr;
+    bool ratio = false;
+    bool wholeSecond() const { return kind != nullptr && kind->wholeSecond; }
+    bool mixedFirst() const { return kind != nullptr && kind->mixedFirst; }
+    bool division() const { return kind != nullptr && kind->division(); }
+};
+
+// The menu numbers of the topics a method applies to, read from the
+// subsystems' own tables so that a new or moved topic is diagnosed by what
+// it drills.
 template <typename Pred> QList<int> topicsWhere(Pred pred) {
     QList<int> r;
-    for (const Topic& t : m6::topics())
+    for (const m6::Topic& row : m6::topics()) {
+        Topic t;
+        t.number = row.number;
+        t.kind = fractions::kind_row_of_topic(row.number);
+        t.unit = metric::generator_of_topic(row.number);
+        t.ratio = row.number == hi::kTopic;
         if (pred(t))
             r << t.number;
+    }
     return r;
 }
 bool isFraction(const Topic& t) {
-    return t.family == TopicFamily::Fraction;
+    return t.kind != nullptr && !t.kind->threeTerm;
 }
 bool byFraction(const Topic& t) { // a fraction operand after the operator
-    return isFraction(t) && !t.wholeSecond;
+    return isFraction(t) && !t.wholeSecond();
 }
 bool isThreeTerm(const Topic& t) {
-    return t.family == TopicFamily::ThreeTerm;
+    return t.kind != nullptr && t.kind->threeTerm;
 }
 
 // --- the worked step ---------------------------------------------------
 
-using drill::Step;
-using drill::StepPart;
 
 StepPart word(const QString& text) {
     StepPart p;
@@ -592,7 +631,7 @@ const QString kTimesSign = QStringLiteral("×");
 const QString kEquals = QStringLiteral("＝");
 
 Step twoTermStep(const Problem& p, const TwoTerm& t) {
-    const fractions::Fields& f = p.fields;
+    const FractionFields& f = fieldsOf(p);
     Step s;
     s << fracPart(num(f[2]), num(f[1]), f[0] != 0 ? num(f[0]) : QString());
     s << word(fractions::operator_text(t.division ? kDivide : kTimes));
@@ -655,14 +694,14 @@ Step ratioStep(const Problem& p) {
     const auto [a, b] = *shown;
     const qint64 g = fractions::gcd(a, b);
     const QString colon = QStringLiteral("：");
-    s << word(QString(p.ratio.mondai).remove(QLatin1Char(' ')).replace(QLatin1Char(':'), colon))
+    s << word(QString(ratioOf(p).mondai).remove(QLatin1Char(' ')).replace(QLatin1Char(':'), colon))
       << word(kEquals);
-    if (p.ratio.mondai.contains(QLatin1Char('.')))
+    if (ratioOf(p).mondai.contains(QLatin1Char('.')))
         s << word(num(a) + colon + num(b)) << word(kEquals);
     if (g > 1)
         s << word(QStringLiteral("%1÷%3%2%4÷%3").arg(num(a), colon, num(g), num(b)))
           << word(kEquals);
-    s << word(num(p.ratio.kotae1) + colon + num(p.ratio.kotae2));
+    s << word(num(ratioOf(p).kotae1) + colon + num(ratioOf(p).kotae2));
     return s;
 }
 
@@ -672,7 +711,7 @@ Step metricStep(const Problem& p) {
     if (!u)
         return s;
     s << word(relationText(*u)) << word(QStringLiteral("だから"))
-      << word(p.metric.question.trimmed() + u->from + kEquals + metric::answer_text(p.metric) +
+      << word(unitOf(p).question.trimmed() + u->from + kEquals + metric::answer_text(unitOf(p)) +
               u->to);
     return s;
 }
@@ -680,13 +719,13 @@ Step metricStep(const Problem& p) {
 } // namespace
 
 const std::vector<Method>& methods() {
-    const auto metricTopics = [](const Topic& t) { return t.family == TopicFamily::Metric; };
-    const auto ratioTopics = [](const Topic& t) { return t.family == TopicFamily::Ratio; };
+    const auto metricTopics = [](const Topic& t) { return t.unit != nullptr; };
+    const auto ratioTopics = [](const Topic& t) { return t.ratio; };
     const auto wholeTimes = [](const Topic& t) {
-        return isFraction(t) && t.wholeSecond && !t.division();
+        return isFraction(t) && t.wholeSecond() && !t.division();
     };
     const auto wholeDivide = [](const Topic& t) {
-        return isFraction(t) && t.wholeSecond && t.division();
+        return isFraction(t) && t.wholeSecond() && t.division();
     };
     // The words of the sixth-year textbook: 逆数, 約分, 帯分数, 仮分数, 体積.
     static const std::vector<Method> table = {
@@ -724,7 +763,7 @@ const std::vector<Method>& methods() {
          QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
          QStringLiteral("帯分数を分けて計算"),
          QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
-         topicsWhere([](const Topic& t) { return isFraction(t) && t.mixedFirst; }),
+         topicsWhere([](const Topic& t) { return isFraction(t) && t.mixedFirst(); }),
          mixedSeparately},
         {QStringLiteral("left_to_right"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
          QStringLiteral("左から順に計算"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
@@ -756,19 +795,19 @@ const std::vector<Method>& methods() {
          QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
          QStringLiteral("面積を長さの倍率で換算"),
          QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
-         topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Area; }),
+         topicsWhere([](const Topic& t) { return t.unit == &metric::area_generator(); }),
          [](const Problem& p) { return lengthFactor(p, 2); }},
         {QStringLiteral("volume_length_factor"),
          QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
          QStringLiteral("体積を長さの倍率で換算"),
          QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
-         topicsWhere([](const Topic& t) { return t.unit == MetricUnit::Volume; }),
+         topicsWhere([](const Topic& t) { return t.unit == &metric::volume_generator(); }),
          [](const Problem& p) { return lengthFactor(p, 3); }},
         {QStringLiteral("unit_relation"), QStringLiteral("%1。%2。"),
          QStringLiteral("単位のかんけいのまちがい"),
          QStringLiteral("単位のかんけいで、小数点がうごくけた数がきまります。"),
          topicsWhere([](const Topic& t) {
-             return t.unit == MetricUnit::Area || t.unit == MetricUnit::Volume;
+             return t.unit == &metric::area_generator() || t.unit == &metric::volume_generator();
          }),
          unitRelation},
         {QStringLiteral("metric_power_of_ten"), QStringLiteral("小数点の位置が %1 けたずれています。"),
@@ -778,11 +817,9 @@ const std::vector<Method>& methods() {
     return table;
 }
 
-drill::Step worked_step(const Problem& problem) {
-    drill::Step s;
-    switch (topic_kind(problem.topic)) {
-    case TopicKind::TwoTermFraction:
-    case TopicKind::ThreeTermFraction: {
+Step worked_step(const Problem& problem) {
+    Step s;
+    if (problem.fractionFields() != nullptr) {
         const auto right = storedRight(problem);
         if (!right)
             return s;
@@ -795,13 +832,10 @@ drill::Step worked_step(const Problem& problem) {
         s << word(kEquals) << finalPart(*right);
         return s;
     }
-    case TopicKind::Ratio:
+    if (problem.is<RatioProblem>())
         return ratioStep(problem);
-    case TopicKind::Metric:
+    if (problem.is<MetricProblem>())
         return metricStep(problem);
-    case TopicKind::None:
-        break;
-    }
     return s;
 }
 
@@ -813,7 +847,7 @@ QString general_line(const QString& id) {
 }
 
 std::optional<Finding> diagnose(const Problem& problem, const Answer& answer) {
-    if (topic_kind(problem.topic) == TopicKind::None || is_right(problem, answer))
+    if (problem_rules(problem.topic) == nullptr || is_right(problem, answer))
         return std::nullopt;
     for (const Method& m : methods()) {
         if (!m.topics.contains(problem.topic))

@@ -7,9 +7,9 @@
 // and every answer the drill has its own message for gets none. A line that
 // is wrong would teach the mistake: better none than a wrong one.
 
-#include "diagnosis/problem.h"
-#include "drill/session.h"
 #include "fractions/fraction.h"
+#include "problem/problem.h"
+#include "shell/step.h"
 
 #include <QList>
 #include <QString>
@@ -55,7 +55,7 @@ const std::vector<Method>& methods();
 struct Finding {
     QString id;
     QString line;
-    drill::Step step; // the worked step, ending in the right answer
+    Step step; // the worked step, ending in the right answer
     bool operator==(const Finding&) const = default;
 };
 
@@ -66,7 +66,7 @@ QString general_line(const QString& id);
 // The one step that would have been right, and the right answer: fraction
 // topics in pieces to be written as stacked fractions, the others as words.
 // Empty for a topic without problems.
-drill::Step worked_step(const Problem& problem);
+Step worked_step(const Problem& problem);
 
 // The method whose wrong answer the pupil's answer is, with its line and the
 // worked step, or nullopt. A wrong answer a method gives is never one the

@@ -1,16 +1,13 @@
 #include "drill/plan.h"
 
-#include "drill/session.h"
-
 namespace m6::drill {
 
-Plan& Plan::current() {
-    static Plan plan;
-    return plan;
+namespace {
+constexpr int kMostGiven = 10;
 }
 
-void Plan::start(const QList<Given>& problems) {
-    problems_ = problems.mid(0, Session::kLength);
+void Plan::start(const QList<Problem>& problems) {
+    problems_ = problems.mid(0, kMostGiven);
     number = 0;
     right = 0;
     left = 0;
@@ -23,12 +20,8 @@ void Plan::stop() {
     left = 0;
 }
 
-int points(int right) {
-    const Plan& plan = Plan::current();
-    if (!plan.active())
-        return right * 10;
-    // Rounded half up, so three right of three is 100 and one of three 33.
-    return (right * 200 + plan.size()) / (2 * plan.size());
+const Problem* Plan::at(int place) const {
+    return place >= 0 && place < problems_.size() ? &problems_.at(place) : nullptr;
 }
 
 } // namespace m6::drill

@@ -1,89 +1,55 @@
 #include "drill/session.h"
 
-#include "drill/plan.h"
-
 #include <algorithm>
 
 namespace m6::drill {
-
-namespace {
-std::vector<Listener*>& every_drill() {
-    static std::vector<Listener*> listeners;
-    return listeners;
-}
-Remarker& remarker() {
-    static Remarker r;
-    return r;
-}
-LearnerSource& learners() {
-    static LearnerSource source;
-    return source;
-}
-QString learner() {
-    return learners() ? learners()() : QString();
-}
-} // namespace
 
 Listener::~Listener() = default;
 void Listener::begun(int, bool) {}
 void Listener::finished(const Finished&) {}
 
-namespace {
-// Copies: a listener may stop listening while it is told.
-std::vector<Listener*> to_tell(const std::vector<Listener*>& own) {
-    std::vector<Listener*> told = own;
-    told.insert(told.end(), every_drill().begin(), every_drill().end());
-    return told;
-}
-} // namespace
-
-QString step_text(const Step& step) {
-    QStringList words;
-    for (const StepPart& p : step) {
-        if (!p.isFraction()) {
-            words << p.text;
-            continue;
-        }
-        const auto part = [](const QString& t) {
-            // A product stays one number on a single line: (3×5).
-            return t.contains(QChar(0x00D7)) ? QStringLiteral("(") + t + QStringLiteral(")") : t;
-        };
-        const QString frac = part(p.num) + QLatin1Char('/') + part(p.den);
-        words << (p.whole.isEmpty() ? frac : p.whole + QStringLiteral("と") + frac);
-    }
-    return words.join(QLatin1Char(' '));
+void Drills::listen(Listener* l) {
+    if (l != nullptr && std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end())
+        listeners_.push_back(l);
 }
 
-void listen_to_every_drill(Listener* l) {
-    std::vector<Listener*>& all = every_drill();
-    if (l != nullptr && std::find(all.begin(), all.end(), l) == all.end())
-        all.push_back(l);
+void Drills::stopListening(Listener* l) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
 }
 
-void stop_listening_to_every_drill(Listener* l) {
-    std::vector<Listener*>& all = every_drill();
-    all.erase(std::remove(all.begin(), all.end(), l), all.end());
+void Drills::adopt(std::unique_ptr<Listener> l) {
+    listen(l.get());
+    owned_.push_back(std::move(l));
 }
 
-void set_remarker(Remarker r) {
-    remarker() = std::move(r);
+int Drills::points(int right) const {
+    if (!plan.active())
+        return right * 10;
+    // Rounded half up, so three right of three is 100 and one of three 33.
+    return (right * 200 + plan.size()) / (2 * plan.size());
 }
 
-void set_learner_source(LearnerSource source) {
-    learners() = std::move(source);
-}
-
-Session::Session(int topic) {
+Session::Session(Drills& drills, int topic) : drills_(drills) {
     reset(topic);
+}
+
+// Copies: a listener may stop listening while it is told.
+std::vector<Listener*> Session::toTell() const {
+    std::vector<Listener*> told = listeners_;
+    const std::vector<Listener*>& every = drills_.listeners();
+    told.insert(told.end(), every.begin(), every.end());
+    return told;
 }
 
 void Session::reset(int topic) {
     topic_ = topic;
-    const Plan& plan = Plan::current();
+    const Plan& plan = drills_.plan;
     given_ = plan.active();
     length_ = given_ ? plan.size() : kLength;
     number_ = given_ ? std::clamp(plan.number, 0, length_ - 1) : 0;
     right_ = given_ ? plan.right : 0;
+    problem_.reset();
+    previous_.reset();
     remark_ = Remark();
     begun_ = false;
     repeating_ = false;
@@ -93,35 +59,62 @@ void Session::reset(int topic) {
     judgedBy_.clear();
 }
 
-QString Session::givenProblem() const {
-    return given_ ? Plan::current().at(number_).problem : QString();
-}
-
 int Session::dueTopic() const {
-    return given_ ? Plan::current().at(number_).topic : topic_;
+    if (!given_)
+        return topic_;
+    const Problem* p = drills_.plan.at(number_);
+    return p != nullptr ? p->topic : topic_;
 }
 
 bool Session::elsewhere() const {
     return dueTopic() != topic_;
 }
 
-bool Session::judge(const QString& problem, const QStringList& answer, bool right) {
-    if (!open())
-        return false;
+std::optional<Problem> Session::nextProblem() {
+    if (given_) {
+        const Problem* p = drills_.plan.at(number_);
+        if (p != nullptr && p->topic == topic_)
+            return *p;
+    }
+    // A given problem this topic cannot show is drawn afresh, so the drill
+    // still has a problem to answer.
+    const ProblemRules* rules = problem_rules(topic_);
+    if (rules != nullptr && rules->draw)
+        return rules->draw();
+    return std::nullopt;
+}
+
+void Session::present(const Problem& problem) {
+    problem_ = problem;
+}
+
+Verdict Session::answer(const Answer& answer) {
+    Verdict v;
+    if (!open() || !problem_)
+        return v;
+    const Judgement judgement = judge(*problem_, answer);
     judging_ = true;
-    judgedBy_ = learner();
+    judgedBy_ = drills_.learner();
     const bool scored = !repeating_;
-    if (right && scored)
+    if (judgement.right && scored)
         ++right_;
     if (given_)
-        Plan::current().right = right_;
-    const Judged j{topic_, number_, problem, answer, right, scored};
-    remark_ = remarker() ? remarker()(j) : Remark();
+        drills_.plan.right = right_;
+    const Judged j{topic_, number_, *problem_, answer, judgement.right, scored};
+    remark_ = judgement.right ? Remark() : drills_.remark(j);
     if (remark_.line.isEmpty())
         remark_.step.clear();
-    for (Listener* l : to_tell(listeners_))
+    for (Listener* l : toTell())
         l->judged(j);
-    return true;
+    v.taken = true;
+    v.right = judgement.right;
+    v.scored = scored;
+    if (!judgement.right)
+        v.message = judgement.message;
+    v.remark = remark_;
+    v.rightSoFar = right_;
+    v.last = number_ >= length_ - 1;
+    return v;
 }
 
 void Session::begin() {
@@ -130,7 +123,7 @@ void Session::begin() {
     begun_ = true;
     // A given drill that reached this screen from another one began there.
     if (number_ == 0)
-        for (Listener* l : to_tell(listeners_))
+        for (Listener* l : toTell())
             l->begun(topic_, given_);
 }
 
@@ -140,14 +133,16 @@ bool Session::next() {
     remark_ = Remark();
     if (number_ >= length_ - 1) {
         finished_ = true;
-        const Finished f{topic_, right_, length_, points(right_), given_};
-        for (Listener* l : to_tell(listeners_))
+        const Finished f{topic_, right_, length_, points(), given_};
+        for (Listener* l : toTell())
             l->finished(f);
         return false;
     }
     ++number_;
     if (given_)
-        Plan::current().number = number_;
+        drills_.plan.number = number_;
+    previous_ = problem_;
+    problem_.reset();
     repeating_ = false;
     judging_ = false;
     return true;
@@ -157,15 +152,20 @@ bool Session::repeatPrevious() {
     handedOver_ = false;
     if (!open() || repeating_ || number_ <= 0)
         return false;
-    if (judgedBy_ != learner()) {
+    if (judgedBy_ != drills_.learner()) {
         handedOver_ = true;
         return false;
     }
-    if (given_ && Plan::current().at(number_ - 1).topic != topic_)
-        return false;
+    if (given_) {
+        const Problem* before = drills_.plan.at(number_ - 1);
+        if (before == nullptr || before->topic != topic_)
+            return false;
+    }
     remark_ = Remark();
     --number_;
     repeating_ = true;
+    if (previous_)
+        problem_ = previous_;
     return true;
 }
 

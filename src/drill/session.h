@@ -1,27 +1,40 @@
 #pragma once
 // The rules of one drill, whatever screen shows it: ten problems in turn,
-// the unscored second try at the problem before, the count of right answers,
-// the time between an answer's judgement and the next problem, and the end
-// of the drill. A screen asks it what to show and tells it what happened;
-// whoever wants to know about each judged problem (a diagnosis, a review of
-// missed problems) listens to it.
+// each judged here by its topic's rules, the unscored second try at the
+// problem before, the count and the score, and the end of the drill. A screen
+// asks it what to show and tells it what the pupil did; whoever wants to know
+// about each judged problem (the review of missed problems, the learning
+// records) listens to it.
+//
+// What every drill of a run shares (the plan of given problems, who names a
+// likely mistake, who listens to every drill, who is learning) is a `Drills`
+// that the program makes once and hands to every screen.
+
+#include "drill/plan.h"
+#include "problem/rules.h"
+#include "shell/step.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <QList>
-
 #include <functional>
-#include <utility>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace m6::drill {
 
+// The worked step and the remark are the shell's, so a screen can show them.
+using m6::Remark;
+using m6::Step;
+using m6::step_text;
+using m6::StepPart;
+
 // One judged problem, as the pupil met it.
 struct Judged {
-    int topic = 0;      // index of the topic in the menu
+    int topic = 0;      // menu number of the topic
     int number = 0;     // place in the drill, 0 for the first problem
-    QString problem;    // the problem as the screen holds it
+    Problem problem;    // the problem, carrying its own kind
     QStringList answer; // what the pupil wrote, box by box
     bool right = false;
     bool scored = false; // false on the second try at an earlier problem
@@ -30,7 +43,7 @@ struct Judged {
 // A drill that has come to its end: its last problem judged and its pause
 // over.
 struct Finished {
-    int topic = 0;      // index of the topic of the screen it ended on
+    int topic = 0;      // menu number of the topic of the screen it ended on
     int right = 0;      // scored right answers
     int length = 0;     // problems in the drill
     int points = 0;     // the score out of 100, as the score screen shows it
@@ -48,74 +61,97 @@ public:
     virtual void finished(const Finished& f);
 };
 
-// Listeners that hear every drill, whichever screen holds it (the keeping of
-// missed problems); each is told after the drill's own listeners.
-void listen_to_every_drill(Listener* l);
-void stop_listening_to_every_drill(Listener* l);
-
-// One piece of a worked step: a word or sign, or a number written as a
-// fraction (an optional whole part, the numerator over the denominator). A
-// piece's numerator or denominator may itself be a small product ("3×5").
-struct StepPart {
-    QString text;  // a word, a sign or a whole number
-    QString whole; // a fraction's whole part, "" when none
-    QString num;
-    QString den; // "" for a piece that is no fraction
-    bool isFraction() const { return !den.isEmpty(); }
-    bool operator==(const StepPart&) const = default;
-};
-using Step = QList<StepPart>;
-// The step written on one line ("3/4 ÷ 2/5 = 3/4 × 5/2 = 15/8", a mixed
-// number as "1と7/8"), for the typed screens and a screen reader.
-QString step_text(const Step& step);
-
-// What is said about a wrong answer: the likely mistake in one short line
-// and the one step that would have been right, ending in the right answer.
-struct Remark {
-    Remark() = default;
-    Remark(QString l) : line(std::move(l)) {} // NOLINT: a line alone is a remark
-    Remark(QString l, Step s) : line(std::move(l)), step(std::move(s)) {}
-    QString line;
-    Step step;
-    bool operator==(const Remark&) const = default;
-};
-
 // Who puts a wrong answer into words for the pupil (a likely mistake), or
 // says nothing (an empty line). Asked once for every judged problem.
 using Remarker = std::function<Remark(const Judged& j)>;
-void set_remarker(Remarker remarker);
 
 // Who is learning, as a name that tells learners apart ("" when nobody
 // says): a second try is only ever at the learner's own problem.
 using LearnerSource = std::function<QString()>;
-void set_learner_source(LearnerSource source);
+
+// What every drill of one run shares.
+class Drills {
+public:
+    // The given problems the screens follow; inactive while they draw their
+    // own.
+    Plan plan;
+
+    void setRemarker(Remarker remarker) { remarker_ = std::move(remarker); }
+    Remark remark(const Judged& j) const { return remarker_ ? remarker_(j) : Remark(); }
+
+    void setLearnerSource(LearnerSource source) { learner_ = std::move(source); }
+    QString learner() const { return learner_ ? learner_() : QString(); }
+
+    // Listeners that hear every drill, whichever screen holds it; each is
+    // told after the drill's own listeners.
+    void listen(Listener* l);
+    void stopListening(Listener* l);
+    const std::vector<Listener*>& listeners() const { return listeners_; }
+    // A listener of every drill that lives as long as this.
+    void adopt(std::unique_ptr<Listener> l);
+
+    // The score out of 100 for `right` right answers: ten points each in a
+    // drill of ten, and in a given drill the same share of its own length.
+    int points(int right) const;
+
+private:
+    Remarker remarker_;
+    LearnerSource learner_;
+    std::vector<Listener*> listeners_;
+    std::vector<std::unique_ptr<Listener>> owned_;
+};
+
+// What became of an answer.
+struct Verdict {
+    bool taken = false; // false when the drill was not open: nothing happened
+    bool right = false;
+    bool scored = false;              // not the second try at a problem
+    std::optional<Message> message;   // the topic's own word on a wrong answer
+    Remark remark;                    // the likely mistake, with its worked step
+    int rightSoFar = 0;               // scored right answers, this one included
+    bool last = false;                // the drill ends after this problem's pause
+    bool waitsForPupil() const { return !remark.line.isEmpty(); }
+};
 
 class Session {
 public:
     static constexpr int kLength = 10;
 
-    explicit Session(int topic = 0);
+    Session(Drills& drills, int topic = 0);
 
     // A new drill: the first problem, nothing counted yet, not begun. While
-    // a plan of given problems is active (plan.h) the drill goes on where
-    // the plan stands instead.
+    // a plan of given problems is active the drill goes on where the plan
+    // stands instead.
     void reset(int topic);
     // The first problem is on view and may be answered.
     void begin();
 
     int topic() const { return topic_; }
+    Drills& drills() const { return drills_; }
     // Problems in the drill: ten, or as many as the plan gives.
     int length() const { return length_; }
     // The problem on view is given by the plan, not drawn by the screen.
     bool given() const { return given_; }
-    // The given problem on view ("" when the screen draws its own).
-    QString givenProblem() const;
     // The problem due belongs to another topic: its screen is to show it.
     bool elsewhere() const;
     int dueTopic() const;
+
+    // The next problem to show: the plan's given one when it is one this
+    // topic can read, else one drawn by the topic's rules. Nullopt for a
+    // topic that draws none (its screen takes its problems from a set and
+    // present()s them).
+    std::optional<Problem> nextProblem();
+    // The problem now on view, to be judged.
+    void present(const Problem& problem);
+    const std::optional<Problem>& problem() const { return problem_; }
+
+    // Judges the answer to the problem on view by the topic's rules, counts
+    // it, asks for a remark and tells the listeners. Nothing is taken unless
+    // the drill is open and a problem is on view.
+    Verdict answer(const Answer& answer);
+
     // What was said about the last judged answer, until the next problem.
     QString remark() const { return remark_.line; }
-    // The worked step under that line (empty when there is no line).
     const Step& step() const { return remark_.step; }
     // A line is shown: after the pause the drill waits for the pupil to go on.
     bool waitsForPupil() const { return judging_ && !remark_.line.isEmpty(); }
@@ -125,6 +161,8 @@ public:
     // The problem on view is the second try at the one before it.
     bool repeating() const { return repeating_; }
     int right() const { return right_; }
+    // The score out of 100 so far.
+    int points() const { return drills_.points(right_); }
     // Between an answer's judgement and the next problem.
     bool judging() const { return judging_; }
     // The last problem has been judged and its pause is over.
@@ -132,9 +170,6 @@ public:
     // Answers may be written and tools used.
     bool open() const { return begun_ && !judging_ && !finished_; }
 
-    // Records the judgement of the problem on view and tells the listeners.
-    // Ignored (false) unless the drill is open.
-    bool judge(const QString& problem, const QStringList& answer, bool right);
     // After the pause: the next problem, or the end of the drill. Returns
     // false when that was the last problem.
     bool next();
@@ -143,6 +178,8 @@ public:
     // when the problem before was another topic's, or when it was another
     // learner's (handedOver()).
     bool repeatPrevious();
+    // The problem before, shown again by repeatPrevious().
+    const std::optional<Problem>& previous() const { return previous_; }
     // The last second try was refused because the problem before was
     // answered by another learner (the learner changed since).
     bool handedOver() const { return handedOver_; }
@@ -151,9 +188,14 @@ public:
     void removeListener(Listener* l);
 
 private:
+    std::vector<Listener*> toTell() const;
+
+    Drills& drills_;
     int topic_ = 0;
     int length_ = kLength;
     bool given_ = false;
+    std::optional<Problem> problem_;
+    std::optional<Problem> previous_;
     Remark remark_;
     int number_ = 0;
     int right_ = 0;

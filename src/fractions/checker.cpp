@@ -4,7 +4,7 @@
 #include "fractions/hints.h"
 
 #include "shell/cp932.h"
-#include "shell/topics.h"
+#include "fractions/topics.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -244,7 +244,7 @@ void checkThreeTerm(int kind, LineReport& r) {
                 QStringLiteral("operator code %1 is unknown (0 +, 1 -, 2 x, 3 /)").arg(code));
         else if (products_only_kind(kind) && is_additive(code))
             r.errors << both(QStringLiteral("%1には × と ÷ だけを使います（%2）")
-                                 .arg(topic_of_kind(kind)->shortTitle, operator_text(code)),
+                                 .arg(kind_row(kind)->shortTitle, operator_text(code)),
                              QStringLiteral("kind %1 uses only x and / (found %2)")
                                  .arg(kind)
                                  .arg(code == kPlus ? QStringLiteral("+") : QStringLiteral("-")));

@@ -1,6 +1,7 @@
 #include "fractions/fractiondrill.h"
 
 #include "fractions/drillwidgets.h"
+#include "fractions/topics.h"
 #include "shell/boxlabel.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
@@ -92,8 +93,12 @@ QWidget* makePanel(QWidget* parent, const QString& name, const QColor& back, boo
 
 } // namespace
 
-FractionDrill::FractionDrill(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+FractionDrill::FractionDrill(drill::Drills& drills, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(drills),
+      turns_(
+          session_, *this,
+          [this](int ms, std::function<void()> then) { seams().pause(ms, waits_, std::move(then)); },
+          [this](std::function<void()> then) { seams().waitForPupil(waits_, std::move(then)); }) {
     setWindowTitle(QStringLiteral("ミズモ　６年"));
 
     lblmondaisu_ = make_box_label(this, QStringLiteral("lblmondaisu"));
@@ -402,7 +407,7 @@ void FractionDrill::load() {
     imghinto2_->setPixmap(owl);
 
     kaku_basyo_ = 0;
-    session_.reset(PASS::bangou);
+    session_.reset(current_topic());
     PASS::seikaisu = 0;
     set_counter();
 
@@ -583,14 +588,23 @@ bool FractionDrill::load_mondai() {
 }
 
 QString FractionDrill::current_line() const {
-    if (session_.given())
-        return session_.givenProblem();
-    const int line = junban_[static_cast<std::size_t>(session_.number())];
-    return mondai_gyou_[static_cast<std::size_t>(line)];
+    return session_.problem() ? problem_code(*session_.problem()) : QString();
 }
 
 void FractionDrill::show_mondai() {
-    const fractions::Fields f = fractions::read_fields(current_line());
+    std::optional<Problem> p = session_.nextProblem();
+    if (!p) {
+        const int line = junban_[static_cast<std::size_t>(session_.number())];
+        p = fractions::fraction_problem(
+            session_.topic(), fractions::read_fields(mondai_gyou_[static_cast<std::size_t>(line)]));
+    }
+    session_.present(*p);
+    show_problem(*p);
+}
+
+void FractionDrill::show_problem(const Problem& problem) {
+    const FractionFields* fields = problem.fractionFields();
+    const fractions::Fields f = fields != nullptr ? *fields : fractions::Fields{};
     kotae_ = fractions::StoredAnswer{f[6], f[7], f[8]};
     show_fields(f);
     picmondai_->setAccessibleName(spoken_problem());
@@ -716,7 +730,7 @@ bool FractionDrill::key_down(int key) {
 void FractionDrill::cmdtasikame_Click() {
     if (!session_.begun() || closing_)
         return;
-    if (waiting_) {
+    if (turns_.waiting()) {
         go_on();
         return;
     }
@@ -724,89 +738,71 @@ void FractionDrill::cmdtasikame_Click() {
         seams().beep();
         return;
     }
-    const bool pad = pad_in_use();
-    if (pad)
+    if (pad_in_use())
         picsitagaki_->hide();
+    turns_.check(Answer{lblkotae_[0]->text(), lblkotae_[1]->text(), lblkotae_[2]->text()});
+}
 
-    // A message box runs the event loop: the screen may be closed, even
-    // deleted, before it is answered, and must then be left alone.
-    QPointer<FractionDrill> self(this);
-    check_kotae();
-    if (!self || closing_)
-        return;
+bool FractionDrill::showVerdict(const drill::Verdict& verdict) {
+    show_remark();
+    if (verdict.right) {
+        seikai();
+        announce_mark(true);
+    } else {
+        matigai();
+        announce_mark(false);
+        if (verdict.message) {
+            // A message box runs the event loop: the screen may be closed,
+            // even deleted, before it is answered, and must then be left
+            // alone.
+            QPointer<FractionDrill> self(this);
+            seams().message(this, verdict.message->text, verdict.message->title, MsgButtons::Ok,
+                            MsgIcon::None);
+            if (!self || closing_)
+                return false;
+        }
+    }
     pichinto_->hide();
     img_[1]->hide();
     la2_[1]->hide();
-    seams().pause(1000, waits_, [this] { wait_or_go_on(); });
+    return true;
 }
 
-void FractionDrill::after_pause() {
+void FractionDrill::clearVerdict() {
     clear_kotae();
-    if (session_.next()) {
-        if (session_.elsewhere()) {
-            hand_over();
-            return;
-        }
-        set_counter();
-        show_mondai();
-        announce_problem();
-        if (pad_in_use()) {
-            picsitagaki_->clear();
-            picsitagaki_->show();
-        }
-    } else {
-        owari();
-    }
 }
 
-void FractionDrill::check_kotae() {
-    const std::array<QString, 3> given{lblkotae_[0]->text(), lblkotae_[1]->text(),
-                                       lblkotae_[2]->text()};
-    const fractions::Judgment j = fractions::judge_answer(given[0], given[1], given[2], kotae_);
-    session_.judge(current_line(), QStringList{given[0], given[1], given[2]}, j.right);
-    show_remark();
-    if (j.right) {
-        seikai();
-        announce_mark(true);
-        return;
-    }
-    matigai();
-    announce_mark(false);
-    if (j.message) {
-        seams().message(this, j.message->text, j.message->title, MsgButtons::Ok, MsgIcon::None);
+void FractionDrill::showNext() {
+    set_counter();
+    show_mondai();
+    announce_problem();
+    if (pad_in_use()) {
+        picsitagaki_->clear();
+        picsitagaki_->show();
     }
 }
 
 void FractionDrill::show_remark() {
-    pansindan_->showRemark(drill::Remark(session_.remark(), session_.step()), true,
-                           pansindan_->font());
+    pansindan_->showRemark(Remark(session_.remark(), session_.step()), true, pansindan_->font());
     if (pansindan_->isVisible()) {
         lblhinto1_->hide();
         lblhinto2_->hide();
     }
 }
 
-void FractionDrill::wait_or_go_on() {
-    if (!session_.waitsForPupil()) {
-        after_pause();
-        return;
-    }
-    waiting_ = true;
-    pansindan_->setWaiting(true);
-    seams().waitForPupil(waits_, [this] { go_on(); });
+void FractionDrill::showWaiting(bool waiting) {
+    pansindan_->setWaiting(waiting);
 }
 
 void FractionDrill::go_on() {
-    if (!waiting_ || closing_)
+    if (closing_)
         return;
-    waiting_ = false;
-    pansindan_->setWaiting(false);
-    after_pause();
+    turns_.goOn();
 }
 
 void FractionDrill::mousePressEvent(QMouseEvent* event) {
     // A click anywhere on the screen goes on.
-    if (waiting_)
+    if (turns_.waiting())
         go_on();
     QWidget::mousePressEvent(event);
 }
@@ -841,12 +837,12 @@ void FractionDrill::clear_kotae() {
     kaku_basyo_ = 0;
 }
 
-void FractionDrill::hand_over() {
-    hand_over_to_topic(session_.dueTopic());
+void FractionDrill::handOver(int topic) {
+    hand_over_to_topic(topic);
     close();
 }
 
-void FractionDrill::owari() {
+void FractionDrill::showScore() {
     // The score screen reads seikaisu while it loads, so it is set, and
     // the score screen shown, before this screen closes.
     PASS::seikaisu = static_cast<qint16>(session_.right());
@@ -879,7 +875,8 @@ void FractionDrill::yarinaosi() {
                             QStringLiteral("もう一度"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    show_mondai();
+    if (session_.problem())
+        show_problem(*session_.problem());
     lblmondaisu_->setText(QStringLiteral("なおし"));
     pichinto_->hide();
     announce_problem();

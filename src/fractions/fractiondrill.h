@@ -10,6 +10,7 @@
 // differs through the hooks below.
 
 #include "drill/session.h"
+#include "drill/turns.h"
 #include "fractions/judge.h"
 #include "fractions/problemset.h"
 #include "shell/layout.h"
@@ -33,7 +34,7 @@ class RemarkPanel;
 class ScratchPad;
 class SpokenGroup;
 
-class FractionDrill : public QWidget {
+class FractionDrill : public QWidget, private drill::Turns::View {
     Q_OBJECT
 public:
     ~FractionDrill() override;
@@ -46,7 +47,7 @@ public:
     bool naosi_flag() const { return session_.repeating(); }
     bool hantei_chuu() const { return session_.judging(); }
     // A line is on view and the drill waits for the pupil to go on.
-    bool waiting_for_pupil() const { return waiting_; }
+    bool waiting_for_pupil() const { return turns_.waiting(); }
     bool junbi_zumi() const { return session_.begun(); }
     const fractions::Order& junban() const { return junban_; }
     const std::array<QString, fractions::kMaxLines>& mondai_gyou() const { return mondai_gyou_; }
@@ -61,7 +62,7 @@ public:
     static constexpr double kDesignWidth = 800;
 
 protected:
-    explicit FractionDrill(QWidget* parent = nullptr);
+    explicit FractionDrill(drill::Drills& drills, QWidget* parent = nullptr);
 
     // Places and sizes every control, sets the fonts and starts the drill:
     // called once at the end of the screen's own constructor.
@@ -160,14 +161,18 @@ private:
     void set_font();
     void opening_timer();
     bool load_mondai();
+    // The problem due: given, or the next of the set.
     void show_mondai();
+    void show_problem(const Problem& problem);
     void show_remark();
-    // After the pause: a line on view waits for the pupil, or the next
-    // problem comes at once.
-    void wait_or_go_on();
     void go_on();
-    // The problem due is another topic's: its screen takes the drill on.
-    void hand_over();
+    // What the drill's pace asks of the screen.
+    bool showVerdict(const drill::Verdict& verdict) override;
+    void clearVerdict() override;
+    void showWaiting(bool waiting) override;
+    void showNext() override;
+    void handOver(int topic) override;
+    void showScore() override;
     void blink();
     void paint_box(int i, const QColor& c);
     QColor normal_colour() const;
@@ -176,12 +181,9 @@ private:
     void empty_box();
     void next_box();
     void cmdtasikame_Click();
-    void after_pause();
-    void check_kotae();
     void seikai();
     void matigai();
     void clear_kotae();
-    void owari();
     void moitido();
     void yarinaosi();
     void modoru();
@@ -203,11 +205,11 @@ private:
     std::array<QString, fractions::kMaxLines> mondai_gyou_;
     fractions::Order junban_{};
     drill::Session session_;
+    drill::Turns turns_;
     fractions::StoredAnswer kotae_;
     qint16 kaku_basyo_ = 0;
     qint16 tenmetu_ = 0;
     bool closing_ = false;
-    bool waiting_ = false; // for the pupil to go on, a line on view
     // The context of the opening wait and of the pause after a judgement;
     // deleted when the screen closes, which cancels whatever still waits.
     QObject* waits_ = nullptr;

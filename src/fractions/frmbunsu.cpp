@@ -1,6 +1,5 @@
 #include "fractions/frmbunsu.h"
 
-#include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
 #include "fractions/readaloud.h"
@@ -15,7 +14,7 @@
 
 namespace m6 {
 
-Frmbunsu::Frmbunsu(QWidget* parent) : FractionDrill(parent) {
+Frmbunsu::Frmbunsu(drill::Drills& drills, QWidget* parent) : FractionDrill(drills, parent) {
     setObjectName(QStringLiteral("frmbunsu"));
 
     for (int k = 0; k < 3; ++k)
@@ -147,7 +146,7 @@ void Frmbunsu::count_right(bool scored) {
     // Every cell up to the score, ten points a cell: a given drill coming
     // from another screen shows at once what it scored there, and a shorter
     // one fills the column by its own share.
-    const int cells = std::min(drill::points(right_count()) / 10, 10);
+    const int cells = std::min(session().points() / 10, 10);
     if (scored)
         for (int i = 0; i < cells; ++i)
             lblten_[static_cast<std::size_t>(i)]->show();

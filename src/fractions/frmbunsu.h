@@ -12,7 +12,7 @@ namespace m6 {
 class Frmbunsu : public FractionDrill {
     Q_OBJECT
 public:
-    explicit Frmbunsu(QWidget* parent = nullptr);
+    explicit Frmbunsu(drill::Drills& drills, QWidget* parent = nullptr);
 
     qint16 yakubun1() const { return yakubun1_; }
     qint16 yakubun2() const { return yakubun2_; }

@@ -1,6 +1,5 @@
 #include "fractions/frmbunsu2.h"
 
-#include "drill/plan.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/hints.h"
 #include "fractions/readaloud.h"
@@ -26,7 +25,7 @@ constexpr int kUpperTop[5] = {50, 60, 50, 60, 50};
 constexpr int kLowerTop[5] = {130, 140, 130, 140, 130};
 } // namespace
 
-Frmbunsu2::Frmbunsu2(QWidget* parent) : FractionDrill(parent) {
+Frmbunsu2::Frmbunsu2(drill::Drills& drills, QWidget* parent) : FractionDrill(drills, parent) {
     setObjectName(QStringLiteral("frmbunsu2"));
 
     set_colours(lblmon_[0], kBlue);
@@ -192,7 +191,7 @@ QString Frmbunsu2::spoken_problem() const {
 }
 
 void Frmbunsu2::count_right(bool) {
-    lbltokuten_->setText(QString::number(drill::points(right_count())) + QStringLiteral("点"));
+    lbltokuten_->setText(QString::number(session().points()) + QStringLiteral("点"));
 }
 
 void Frmbunsu2::hint1() {

@@ -10,7 +10,7 @@ namespace m6 {
 class Frmbunsu2 : public FractionDrill {
     Q_OBJECT
 public:
-    explicit Frmbunsu2(QWidget* parent = nullptr);
+    explicit Frmbunsu2(drill::Drills& drills, QWidget* parent = nullptr);
 
     qint16 enzansi1() const { return enzansi1_; }
     qint16 enzansi2() const { return enzansi2_; }

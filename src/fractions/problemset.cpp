@@ -2,7 +2,7 @@
 
 #include "shell/coreseams.h"
 #include "shell/cp932.h"
-#include "shell/topics.h"
+#include "fractions/topics.h"
 #include "shell/wholefile.h"
 
 #include <QFileInfo>
@@ -42,9 +42,9 @@ Fields read_fields(const QString& line) {
 
 namespace {
 // The row of a kind, only when it is of the two-term drill.
-const Topic* twoTerm(int kind) {
-    const Topic* t = topic_of_kind(kind);
-    return t != nullptr && t->family == TopicFamily::Fraction ? t : nullptr;
+const KindRow* twoTerm(int kind) {
+    const KindRow* r = kind_row(kind);
+    return r != nullptr && !r->threeTerm ? r : nullptr;
 }
 } // namespace
 
@@ -52,49 +52,54 @@ bool is_two_term_kind(int kind) {
     return twoTerm(kind) != nullptr;
 }
 bool is_three_term_kind(int kind) {
-    const Topic* t = topic_of_kind(kind);
-    return t != nullptr && t->family == TopicFamily::ThreeTerm;
+    const KindRow* r = kind_row(kind);
+    return r != nullptr && r->threeTerm;
 }
 
 QString problem_file_for_kind(int kind) {
-    const Topic* t = topic_of_kind(kind);
-    return t != nullptr ? t->problemFile : QString();
+    const KindRow* r = kind_row(kind);
+    return r != nullptr ? r->problemFile : QString();
 }
 
 int kind_for_problem_file(const QString& fileName) {
-    const Topic* t = topic_of_problem_file(fileName);
-    return t != nullptr ? t->kind : 0;
+    const QString base = QFileInfo(fileName).fileName();
+    if (base.isEmpty())
+        return 0;
+    for (const KindRow& r : kind_rows())
+        if (r.problemFile == base)
+            return r.kind;
+    return 0;
 }
 
 QString operator_for_kind(int kind) {
-    const Topic* t = twoTerm(kind);
-    return t != nullptr ? t->op : QString();
+    const KindRow* r = twoTerm(kind);
+    return r != nullptr ? r->op : QString();
 }
 
 bool whole_number_second_term(int kind) {
-    const Topic* t = twoTerm(kind);
-    return t != nullptr && t->wholeSecond;
+    const KindRow* r = twoTerm(kind);
+    return r != nullptr && r->wholeSecond;
 }
 bool mixed_first_term(int kind) {
-    const Topic* t = twoTerm(kind);
-    return t != nullptr && t->mixedFirst;
+    const KindRow* r = twoTerm(kind);
+    return r != nullptr && r->mixedFirst;
 }
 bool mixed_second_term(int kind) {
-    const Topic* t = twoTerm(kind);
-    return t != nullptr && t->mixedSecond;
+    const KindRow* r = twoTerm(kind);
+    return r != nullptr && r->mixedSecond;
 }
 bool division_kind(int kind) {
-    const Topic* t = twoTerm(kind);
-    return t != nullptr && t->division();
+    const KindRow* r = twoTerm(kind);
+    return r != nullptr && r->division();
 }
 bool products_only_kind(int kind) {
-    const Topic* t = topic_of_kind(kind);
-    return t != nullptr && t->productsOnly;
+    const KindRow* r = kind_row(kind);
+    return r != nullptr && r->productsOnly;
 }
 
 QString kind_title(int kind) {
-    const Topic* t = topic_of_kind(kind);
-    return t != nullptr ? t->title : QString();
+    const KindRow* r = kind_row(kind);
+    return r != nullptr ? r->title : QString();
 }
 
 ProblemFile read_problem_file(const QString& path) {

@@ -8,6 +8,8 @@
 // skipped, then the digits up to the first other character; a field without
 // digits, or beyond the end of a short line, reads as 0.
 
+#include "problem/problem.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -16,12 +18,12 @@
 
 namespace m6::fractions {
 
-inline constexpr int kFieldCount = 11;
+inline constexpr int kFieldCount = kFractionFieldCount;
 inline constexpr int kLineColumns = 32; // the columns of a line that are read
 inline constexpr int kMaxLines = 31;    // lines kept from a file
 inline constexpr int kPoolSize = 20;    // lines 1..20 are the problems
 
-using Fields = std::array<qint16, kFieldCount>;
+using Fields = FractionFields;
 
 // Column (0-based) where field `index` (0-based) starts.
 constexpr int field_column(int index) {
@@ -30,7 +32,7 @@ constexpr int field_column(int index) {
 
 Fields read_fields(const QString& line);
 
-// A kind's rules are those of its row in the topic table (shell/topics.h);
+// A kind's rules are those of its row in the fraction topics (topics.h);
 // these answer for an unknown kind as for none of the rule.
 bool is_two_term_kind(int kind);
 bool is_three_term_kind(int kind);

@@ -2,7 +2,6 @@
 
 #include "shell/coreseams.h"
 #include "shell/numtext.h"
-#include "shell/topics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,23 +17,6 @@ std::vector<SizeClass> thousands(const QString (&hints)[6]) {
         {{2}, 100, 999, 1, hints[2]}, {{3}, 1000, 9999, 1, hints[3]},
         {{4, 8}, 1, 9, 10, hints[4]}, {{5, 9}, 1, 9, 100, hints[5]},
     };
-}
-
-const Generator* generator_for(int bangou) {
-    const Topic* t = topic_at(bangou);
-    switch (t != nullptr ? t->unit : MetricUnit::None) {
-    case MetricUnit::Length:
-        return &length_generator();
-    case MetricUnit::Weight:
-        return &weight_generator();
-    case MetricUnit::Area:
-        return &area_generator();
-    case MetricUnit::Volume:
-        return &volume_generator();
-    case MetricUnit::None:
-        break;
-    }
-    return nullptr;
 }
 
 const SizeClass* size_class(const UnitPair& pair, int keta) {

@@ -3,6 +3,8 @@
 // table of unit pairs and size classes. Length, weight, area and volume are
 // four tables for it (length.cpp, weight.cpp, area.cpp, volume.cpp).
 
+#include "problem/problem.h"
+
 #include <QString>
 
 #include <utility>
@@ -15,8 +17,7 @@ namespace m6::metric {
 // Same: two names of one size (volume only), the answer is the number asked.
 enum class Direction { Down, Up, Same };
 
-// How the expected answer is held; it decides the precision of the judgement.
-enum class Held { Single, Double, Text };
+using m6::Held;
 
 // One row of a pair's size-class table: the values of `keta` it serves, the
 // range of n and the hint of that size.
@@ -68,21 +69,7 @@ struct Generator {
     std::vector<UnitPair> pairs;
 };
 
-struct Problem {
-    int kumi = 0;
-    int keta = 0;
-    long long n = 0; // the drawn count (m for the same-size pairs)
-    Held held = Held::Single;
-    float single = 0; // Held::Single
-    double dbl = 0;   // Held::Double
-    QString text;     // Held::Text, e.g. "12.30"
-    QString question; // the number of the question, e.g. "0.05" or " 7"
-    QString mondaiTani;
-    QString kotaeTani;
-    QString mondai; // caption of the problem label: question, unit, "は"
-    QString hint1;
-    QString hint2;
-};
+using Problem = MetricProblem;
 
 const Generator& length_generator(); // mondainagasa
 const Generator& weight_generator(); // mondaiomosa
@@ -94,9 +81,6 @@ const Generator& volume_generator(); // mondaikasa
 // 100..999, 1000..9999, (1..9) x 10 and (1..9) x 100.
 std::vector<SizeClass> thousands(const QString (&hints)[6]);
 
-// The generator of a topic index of the menu (`bangou`), as the topic table
-// names its unit; nullptr for a topic without one.
-const Generator* generator_for(int bangou);
 
 // Draws one problem: reseeds, draws kumi and keta in the table's order, then
 // the count of the size class.

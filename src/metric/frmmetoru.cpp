@@ -1,6 +1,5 @@
 #include "metric/frmmetoru.h"
 
-#include "diagnosis/problem.h"
 #include "shell/fonts.h"
 #include "shell/pass.h"
 #include "typed/answerbox.h"
@@ -50,7 +49,8 @@ QString Frmmetoru::spoken_problem() const {
     return TypedFrame::spoken_problem() + QStringLiteral("　何") + lbltani_->text().trimmed();
 }
 
-Frmmetoru::Frmmetoru(QWidget* parent) : TypedFrame(metoruLook(), parent) {
+Frmmetoru::Frmmetoru(drill::Drills& drills, QWidget* parent)
+    : TypedFrame(drills, metoruLook(), parent) {
     lbltani_ = new FitLabel(form());
     lbltani_->setObjectName(QStringLiteral("lbltani"));
     plain_label(lbltani_, QColor(255, 0, 0));
@@ -110,34 +110,11 @@ void Frmmetoru::showHint(QLabel* label) {
     QToolTip::showText(label->mapToGlobal(QPoint(0, label->height())), label->toolTip(), label);
 }
 
-void Frmmetoru::mondai() {
-    const metric::Generator* g = metric::generator_for(PASS::bangou);
-    if (g == nullptr)
+void Frmmetoru::show_problem(const Problem& problem) {
+    const MetricProblem* p = problem.as<MetricProblem>();
+    if (p == nullptr)
         return;
-    problem_ = metric::generate(*g);
-    show_problem();
-}
-
-bool Frmmetoru::show_given(const QString& problem) {
-    const auto p = diagnosis::problem_from_code(PASS::bangou + 1, problem);
-    if (!p)
-        return false;
-    problem_ = p->metric;
-    show_problem();
-    return true;
-}
-
-QString Frmmetoru::problem_text() const {
-    // The pair, size class and count, so the problem can be asked again.
-    if (!hasProblem_)
-        return lblmondai_->text();
-    diagnosis::Problem p;
-    p.topic = PASS::bangou + 1;
-    p.metric = problem_;
-    return diagnosis::problem_code(p);
-}
-
-void Frmmetoru::show_problem() {
+    problem_ = *p;
     hasProblem_ = true;
     lblmondai_->setText(problem_.mondai);
     lbltani_->setText(problem_.kotaeTani);
@@ -145,11 +122,6 @@ void Frmmetoru::show_problem() {
     lblhinto2_->setToolTip(problem_.hint2);
     // A tip still up from the last problem would tell the old hint.
     QToolTip::hideText();
-}
-
-bool Frmmetoru::hantei() {
-    // With no problem made there is nothing that could be right.
-    return hasProblem_ && metric::judge(problem_, txtkotae_->text());
 }
 
 void Frmmetoru::place_own(const Scale& s) {

@@ -11,18 +11,15 @@ namespace m6 {
 class Frmmetoru : public TypedFrame {
     Q_OBJECT
 public:
-    explicit Frmmetoru(QWidget* parent = nullptr);
+    explicit Frmmetoru(drill::Drills& drills, QWidget* parent = nullptr);
 
     // The current problem (no generator: `hasProblem` is false).
     const metric::Problem& problem() const { return problem_; }
     bool hasProblem() const { return hasProblem_; }
 
 protected:
-    void mondai() override;
-    bool show_given(const QString& problem) override;
-    QString problem_text() const override;
+    void show_problem(const Problem& problem) override;
     QString spoken_problem() const override;
-    bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;
 
@@ -31,8 +28,6 @@ private:
     void setHintMode(HintMode mode);
     // Shows a hint label's tip from the keyboard.
     void showHint(QLabel* label);
-
-    void show_problem();
 
     metric::Problem problem_;
     bool hasProblem_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 
 namespace m6 {
-// Registers this subsystem's screens with the navigator and its console
-// commands with the command line.
-void register_metric();
+namespace drill {
+class Drills;
+}
+// Puts the unit topics on the menu, registers their screen and the problem
+// sampler.
+void register_metric(drill::Drills& drills);
 } // namespace m6

@@ -1,9 +1,8 @@
 #include "metric/sampler.h"
 
 #include "metric/engine.h"
+#include "problem/rules.h"
 #include "shell/coreseams.h"
-#include "shell/topics.h"
-#include "typed/hi.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -11,9 +10,9 @@
 namespace m6::metric {
 
 QString sampled_topics() {
-    return QStringLiteral("%1-%2")
-        .arg(first_topic_of(TopicFamily::Ratio))
-        .arg(last_topic_of(TopicFamily::Metric));
+    const std::vector<int> drawn = generated_topics();
+    return drawn.empty() ? QString()
+                         : QStringLiteral("%1-%2").arg(drawn.front()).arg(drawn.back());
 }
 
 namespace {
@@ -31,36 +30,24 @@ QString usage() {
 int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
     int topic = 0;
     int count = kDefaultCount;
-    std::optional<quint64> seed;
     bool haveTopic = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         bool ok = false;
-        if (a == QLatin1String("--count") || a == QLatin1String("--seed")) {
+        if (a == QLatin1String("--count")) {
             if (i + 1 >= args.size()) {
                 err << a << QStringLiteral(" には数が必要です。 / ") << a << " needs a number.\n"
                     << usage();
                 return 2;
             }
             const QString v = args.at(++i);
-            if (a == QLatin1String("--count")) {
-                count = v.toInt(&ok);
-                if (!ok || count < 1 || count > kMaxCount) {
-                    err << QStringLiteral("--count は 1 から %1 です: %2 / --count must be 1 to "
-                                          "%1: %2\n")
-                               .arg(kMaxCount)
-                               .arg(v);
-                    return 2;
-                }
-            } else {
-                const quint64 s = v.toULongLong(&ok);
-                if (!ok) {
-                    err << QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a whole "
-                                          "number of 0 or more: %1\n")
-                               .arg(v);
-                    return 2;
-                }
-                seed = s;
+            count = v.toInt(&ok);
+            if (!ok || count < 1 || count > kMaxCount) {
+                err << QStringLiteral("--count は 1 から %1 です: %2 / --count must be 1 to "
+                                      "%1: %2\n")
+                           .arg(kMaxCount)
+                           .arg(v);
+                return 2;
             }
         } else if (!haveTopic) {
             topic = a.toInt(&ok);
@@ -81,33 +68,32 @@ int run_sample(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << usage();
         return 2;
     }
-    const Topic* row = topic_numbered(topic);
-    const Generator* g = generator_for(topic - 1);
-    if (row == nullptr || (row->family != TopicFamily::Ratio && g == nullptr)) {
-        err << QStringLiteral("%1 番の問題は作れません (%2 から %3 まで)。 / Topic %1 has no "
-                              "problem generator (%2 to %3 have).\n")
+    const ProblemRules* rules = problem_rules(topic);
+    if (rules == nullptr || !rules->draw) {
+        err << QStringLiteral("%1 番の問題は作れません (%2)。 / Topic %1 has no "
+                              "problem generator (%2 have).\n")
                    .arg(topic)
-                   .arg(first_topic_of(TopicFamily::Ratio))
-                   .arg(last_topic_of(TopicFamily::Metric));
+                   .arg(sampled_topics());
         return 2;
     }
 
     // Each problem reseeds from the clock, which would repeat one problem for
     // as long as the clock stands still; a sample is drawn from one seed.
-    if (seed)
-        core_seams().setSeed(seed);
-    else if (!core_seams().hasFixedSeed()) // the program took --seed and seeded the run
+    // The program's --seed (read once, with the other options) has seeded
+    // the whole run already.
+    if (!core_seams().hasFixedSeed())
         core_seams().setSeed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
 
     const QChar tab(u'\t');
     for (int i = 0; i < count; ++i) {
-        if (g == nullptr) {
-            const hi::Problem p = hi::mondai();
-            out << p.mondai << tab << p.kotae1 << tab << p.kotae2 << '\n';
+        const m6::Problem drawn = rules->draw();
+        if (const RatioProblem* r = drawn.as<RatioProblem>()) {
+            out << r->mondai << tab << r->kotae1 << tab << r->kotae2 << '\n';
+        } else if (const MetricProblem* p = drawn.as<MetricProblem>()) {
+            out << p->kumi << tab << p->keta << tab << p->mondai << tab << p->kotaeTani << tab
+                << answer_text(*p) << tab << p->hint1 << tab << p->hint2 << '\n';
         } else {
-            const Problem p = generate(*g);
-            out << p.kumi << tab << p.keta << tab << p.mondai << tab << p.kotaeTani << tab
-                << answer_text(p) << tab << p.hint1 << tab << p.hint2 << '\n';
+            out << problem_code(drawn) << '\n';
         }
     }
     return 0;

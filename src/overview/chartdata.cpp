@@ -36,7 +36,7 @@ QList<ChartPoint> spread(DayScores scores) {
 }
 
 bool charted(const Entry& e) {
-    return e.score && e.topic >= 1 && e.topic <= kTopics;
+    return e.score && e.topic >= 1 && e.topic <= topic_span();
 }
 
 ChartLine meanLine(const QMap<QDate, std::pair<double, int>>& days) {

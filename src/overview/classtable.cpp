@@ -23,7 +23,7 @@ ClassTable make_table(const Gathered& g) {
     // is the latest.
     for (const Entry& e : g.entries) {
         Row& r = t.rows[row.value(e.learner)];
-        if (e.topic < 1 || e.topic > kTopics) {
+        if (e.topic < 1 || e.topic > topic_span()) {
             // A review of missed problems mixes topics: it belongs to no
             // topic's column but to its own.
             if (e.topicTitle == review::kReviewTitle) {
@@ -42,7 +42,7 @@ ClassTable make_table(const Gathered& g) {
             c.best = c.best ? std::max(*c.best, *e.score) : *e.score;
         }
     }
-    for (int k = 0; k < kTopics; ++k) {
+    for (int k = 0; k < topic_span(); ++k) {
         MeanCell& m = t.mean[k];
         double latest = 0;
         double best = 0;
@@ -148,7 +148,7 @@ QString table_text(const ClassTable& t) {
     const QStringList& titles = topic_titles();
     out += QStringLiteral("各欄: 最新の得点/最高の得点 回数、まだ: 学習していない / each cell: "
                           "latest/best score, number of drills; まだ: not tried yet\n");
-    for (int k = 0; k < kTopics; ++k)
+    for (int k = 0; k < topic_span(); ++k)
         out += QStringLiteral("  %1 %2\n").arg(k + 1, 2).arg(titles.at(k));
     for (const ExtraColumn& x : t.extra)
         if (!x.key.isEmpty())
@@ -159,7 +159,7 @@ QString table_text(const ClassTable& t) {
 
     QList<QStringList> lines;
     QStringList head{QStringLiteral("学習者")};
-    for (int k = 1; k <= kTopics; ++k)
+    for (int k = 1; k <= topic_span(); ++k)
         head << QString::number(k);
     for (const ExtraColumn& x : t.extra)
         head << x.title;

@@ -23,7 +23,7 @@ struct Cell {
 
 struct Row {
     QString learner;
-    std::array<Cell, kTopics> cells;
+    QList<Cell> cells = QList<Cell>(topic_span());
     int reviewDrills = 0;  // ふくしゅう drills done
     RecordDate reviewLast; // the date of the latest
     int kept = 0;          // problems kept for review
@@ -51,7 +51,7 @@ struct ExtraColumn {
 
 struct ClassTable {
     QList<Row> rows; // in the order of Gathered::learners
-    std::array<MeanCell, kTopics> mean;
+    QList<MeanCell> mean = QList<MeanCell>(topic_span());
     int unknownTopic = 0; // records whose topic is none of the menu's (reviews aside)
     QList<ExtraColumn> extra;
     QString period; // period_text of the records' period, "" for all

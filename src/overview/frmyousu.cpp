@@ -414,7 +414,7 @@ void Frmyousu::fillChoices() {
         cbogurafu_->addItem(QStringLiteral("クラス全体（内容ごと）"), QStringLiteral("c"));
         for (const QString& l : shown_.learners)
             cbogurafu_->addItem(QStringLiteral("学習者: ") + l, QStringLiteral("l") + l);
-        for (int k = 1; k <= kTopics; ++k)
+        for (int k = 1; k <= topic_span(); ++k)
             cbogurafu_->addItem(QStringLiteral("内容: ") + topic_titles().at(k - 1),
                                 QStringLiteral("t") + QString::number(k));
         const int at = cbogurafu_->findData(keep);
@@ -453,7 +453,7 @@ void Frmyousu::tableClicked(const QModelIndex& index) {
             chooseChart(ChartSelection{});
         else
             chooseChart(ChartSelection{ChartSelection::Learner, model_->learner(source.row()), 0});
-    } else if (source.column() <= kTopics) {
+    } else if (source.column() <= topic_span()) {
         chooseChart(ChartSelection{ChartSelection::Topic, {}, source.column()});
     }
 }

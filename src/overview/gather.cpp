@@ -16,6 +16,13 @@
 
 namespace m6::overview {
 
+int topic_span() {
+    int span = 0;
+    for (const Topic& t : topics())
+        span = std::max(span, t.number);
+    return span;
+}
+
 RecordDate parse_date(const QString& field) {
     static const QRegularExpression form(
         QStringLiteral("^([0-9]{2}|[0-9]{4})/([0-9]{1,2})/([0-9]{1,2})$"));
@@ -79,7 +86,7 @@ int topic_number(const QString& field) {
     const auto m = numbered.match(field);
     if (m.hasMatch()) {
         const int n = m.captured(1).toInt();
-        if (n >= 1 && n <= kTopics)
+        if (n >= 1 && n <= topic_span())
             return n;
     }
     return 0;

@@ -16,7 +16,9 @@
 
 namespace m6::overview {
 
-inline constexpr int kTopics = kTopicCount;
+// The columns of the topics: one a menu number, 1 to the highest the menu
+// has (a column's index is its number less one).
+int topic_span();
 
 // The row of the shared book's records that carry no name.
 inline const QString kEveryone = QStringLiteral("みんなで学習");

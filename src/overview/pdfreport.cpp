@@ -356,9 +356,9 @@ void classTable(Pages& pages, const Gathered& g, const ClassTable& t) {
     qreal extraW = 0;
     for (const ExtraColumn& x : t.extra)
         extraW += extraWidth(x, width);
-    const qreal topicW = (width - nameW - extraW) / kTopics;
+    const qreal topicW = (width - nameW - extraW) / topic_span();
     QList<qreal> widths{nameW};
-    for (int k = 0; k < kTopics; ++k)
+    for (int k = 0; k < topic_span(); ++k)
         widths << topicW;
     for (const ExtraColumn& x : t.extra)
         widths << extraWidth(x, width);
@@ -372,7 +372,7 @@ void classTable(Pages& pages, const Gathered& g, const ClassTable& t) {
 
     auto header = [&] {
         QStringList heads{QStringLiteral("学習者")};
-        for (int k = 1; k <= kTopics; ++k)
+        for (int k = 1; k <= topic_span(); ++k)
             heads << QString::number(k) + QLatin1Char('\n') + topic_short_titles().at(k - 1);
         for (const ExtraColumn& x : t.extra)
             heads << x.title;
@@ -569,7 +569,7 @@ QByteArray make_pdf(const Gathered& g, const ClassTable& t, const QDateTime& mad
                         total);
             classTable(pages, g, t);
             const ChartMaker charts(g);
-            for (int k = 1; k <= kTopics; ++k) {
+            for (int k = 1; k <= topic_span(); ++k) {
                 const ChartData d = charts.make(ChartSelection{ChartSelection::Topic, {}, k});
                 if (!d.lines.isEmpty())
                     chartPage(pages, d);
@@ -589,7 +589,7 @@ QList<LearnerSheet> learner_sheets(const Gathered& g, const ClassTable& t) {
             continue;
         LearnerSheet s;
         s.learner = r.learner;
-        for (int k = 0; k < kTopics; ++k) {
+        for (int k = 0; k < topic_span(); ++k) {
             const Cell& c = r.cells[k];
             SheetLine l;
             l.topic = topic_titles().at(k);

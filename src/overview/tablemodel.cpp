@@ -25,7 +25,7 @@ int ClassTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ClassTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 1 + kTopics + static_cast<int>(t_.extra.size());
+    return parent.isValid() ? 0 : 1 + topic_span() + static_cast<int>(t_.extra.size());
 }
 
 namespace {
@@ -46,8 +46,8 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const int r = index.row();
     const int c = index.column();
     const bool mean = isMeanRow(r);
-    const int topic = c >= 1 && c <= kTopics ? c : 0;
-    const int extra = c - 1 - kTopics;
+    const int topic = c >= 1 && c <= topic_span() ? c : 0;
+    const int extra = c - 1 - topic_span();
     std::optional<double> latest;
     std::optional<double> best;
     int drills = 0;
@@ -122,12 +122,12 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role == Qt::DisplayRole) {
         if (section == 0)
             return QStringLiteral("学習者");
-        if (section <= kTopics)
+        if (section <= topic_span())
             return QString::number(section) + QLatin1Char('\n') +
                    topic_short_titles().at(section - 1);
-        return t_.extra.value(section - 1 - kTopics).title;
+        return t_.extra.value(section - 1 - topic_span()).title;
     }
-    if (role == Qt::ToolTipRole && section >= 1 && section <= kTopics)
+    if (role == Qt::ToolTipRole && section >= 1 && section <= topic_span())
         return topic_titles().at(section - 1) +
                QStringLiteral("\n各欄: 最新の得点/最高の得点、回数（クリックでならべかえ）");
     return {};

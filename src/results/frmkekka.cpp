@@ -1,6 +1,6 @@
 #include "results/frmkekka.h"
 
-#include "drill/plan.h"
+#include "drill/session.h"
 #include "results/bookstore.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
@@ -44,7 +44,8 @@ void tell(QWidget* parent, const QString& text) {
 }
 } // namespace
 
-Frmkekka::Frmkekka(QWidget* parent) : QMainWindow(parent) {
+Frmkekka::Frmkekka(const drill::Drills& drills, QWidget* parent)
+    : QMainWindow(parent), drills_(drills) {
     setObjectName(QStringLiteral("frmkekka"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -190,7 +191,7 @@ void Frmkekka::add_kekka() {
     const QString date = results::date_field(seams().now().date());
     if (!book_.addDrillRecord(
             results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
-                            results::points_field(drill::points(PASS::seikaisu))}))
+                            results::points_field(drills_.points(PASS::seikaisu))}))
         return;
     hiduke_ = date;
     show_records();

@@ -15,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace m6 {
+namespace drill {
+class Drills;
+}
 
 namespace results {
 class KekkaGrid;
@@ -26,7 +29,7 @@ extern const QString kKekkaFormat;
 class Frmkekka : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Frmkekka(QWidget* parent = nullptr);
+    explicit Frmkekka(const drill::Drills& drills, QWidget* parent = nullptr);
     ~Frmkekka() override;
 
     // The date text of the record appended at load ("" when none was).
@@ -41,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const drill::Drills& drills_;
     void set_layout();
     void set_grid();
     void read_kekka();

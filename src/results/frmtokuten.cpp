@@ -1,6 +1,6 @@
 #include "results/frmtokuten.h"
 
-#include "drill/plan.h"
+#include "drill/session.h"
 #include "shell/boxlabel.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
@@ -66,7 +66,8 @@ void fit_label_font(QLabel* label) {
     label->setFont(f);
 }
 
-Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
+Frmtokuten::Frmtokuten(const drill::Drills& drills, QWidget* parent)
+    : QWidget(parent), drills_(drills) {
     setObjectName(QStringLiteral("frmtokuten"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -124,7 +125,7 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     setFixedSize(size()); // a fixed single border, like the other fixed windows
     Label1_->setText(PASS::namae.isEmpty() ? QStringLiteral("あなたの得点は")
                                            : PASS::namae + QStringLiteral("さんの得点は"));
-    Label2_->setText(QString::number(static_cast<qint16>(drill::points(PASS::seikaisu))));
+    Label2_->setText(QString::number(static_cast<qint16>(drills_.points(PASS::seikaisu))));
     Label3_->setText(QStringLiteral("てん"));
     place();
     show_left();
@@ -229,7 +230,7 @@ void Frmtokuten::cmdkekka_Click() {
 }
 
 void Frmtokuten::show_left() {
-    const drill::Plan& plan = drill::Plan::current();
+    const drill::Plan& plan = drills_.plan;
     lblfukusyu_->setVisible(plan.active());
     if (!plan.active())
         return;
@@ -240,7 +241,7 @@ void Frmtokuten::show_left() {
 
 void Frmtokuten::Command1_Click() {
     // After a review, once more is a new review of what is still kept.
-    if (drill::Plan::current().active()) {
+    if (drills_.plan.active()) {
         if (Navigator::instance().run(screens::fukusyu, this))
             close();
         return;

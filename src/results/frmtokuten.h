@@ -10,13 +10,16 @@ class QLabel;
 class QPushButton;
 
 namespace m6 {
+namespace drill {
+class Drills;
+}
 
 class Announcer;
 
 class Frmtokuten : public QWidget {
     Q_OBJECT
 public:
-    explicit Frmtokuten(QWidget* parent = nullptr);
+    explicit Frmtokuten(const drill::Drills& drills, QWidget* parent = nullptr);
     ~Frmtokuten() override;
 
     // The results book loaded for this drill (nullptr when the book is off
@@ -32,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const drill::Drills& drills_;
     void place();
     void cmdkekka_Click();
     void Command1_Click();

@@ -7,10 +7,10 @@
 
 namespace m6 {
 
-void register_results() {
+void register_results(const drill::Drills& drills) {
     Navigator& nav = Navigator::instance();
-    nav.add(screens::frmtokuten, [] { return new Frmtokuten; });
-    nav.add(screens::frmkekka, [] { return new Frmkekka; });
+    nav.add(screens::frmtokuten, [&drills] { return new Frmtokuten(drills); });
+    nav.add(screens::frmkekka, [&drills] { return new Frmkekka(drills); });
 }
 
 } // namespace m6

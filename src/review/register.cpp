@@ -1,9 +1,8 @@
 #include "review/register.h"
 
 #include "diagnosis/diagnosis.h"
-#include "diagnosis/problem.h"
-#include "drill/plan.h"
 #include "drill/session.h"
+#include "problem/rules.h"
 #include "review/frmmiru.h"
 #include "review/review.h"
 #include "review/reviewfile.h"
@@ -17,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 namespace m6 {
@@ -38,17 +38,10 @@ std::optional<QString> review_path() {
 // fraction topic, its problem set is still there.
 bool topic_available(int number) {
     const Topic* t = topic_numbered(number);
-    if (t == nullptr || !t->hasProblems())
+    const ProblemRules* rules = problem_rules(number);
+    if (t == nullptr || rules == nullptr || !Navigator::instance().has(t->screen))
         return false;
-    if (!Navigator::instance().has(Navigator::instance().topicScreen(t->index())))
-        return false;
-    if (!t->problemFile.isEmpty())
-        return QFileInfo(paths::resource(QStringLiteral("problems/") + t->problemFile)).isFile();
-    return true;
-}
-
-std::optional<diagnosis::Problem> problem_of(const drill::Judged& j) {
-    return diagnosis::problem_from_code(j.topic + 1, j.problem);
+    return !rules->available || rules->available();
 }
 
 // Said after the judgement has been shown, never in the middle of it; the
@@ -82,28 +75,28 @@ void report(const review::Update& u) {
 // of the learner who answered (`path`, taken when the answer was judged).
 // The second try at the problem before (F3) does not count: it was just
 // shown answered, so a right answer there is no day's learning.
-void keep(const drill::Judged& j, const std::optional<QString>& path) {
-    const auto problem = problem_of(j);
-    if (!problem || !path || (j.right && !j.scored))
+void keep(drill::Drills& drills, const drill::Judged& j, const std::optional<QString>& path) {
+    if (!path || (j.right && !j.scored))
         return;
+    const Problem& problem = j.problem;
     const QDateTime now = seams().now();
-    const QString code = diagnosis::problem_code(*problem);
-    const int topic = j.topic + 1;
+    const QString code = problem_code(problem);
+    const int topic = j.topic;
     std::function<void(QList<review::Item>&)> change;
     if (j.right) {
-        change = [topic, code, today = now.date()](QList<review::Item>& items) {
+        change = [&drills, topic, code, today = now.date()](QList<review::Item>& items) {
             const qsizetype before = items.size();
             review::add_right(items, topic, code, today);
             // Counted for the score screen of a review drill.
-            if (items.size() < before && drill::Plan::current().active())
-                ++drill::Plan::current().left;
+            if (items.size() < before && drills.plan.active())
+                ++drills.plan.left;
         };
     } else {
         review::Item item;
         item.topic = topic;
         item.problem = code;
         item.answer = j.answer;
-        if (const auto f = diagnosis::diagnose(*problem, j.answer))
+        if (const auto f = diagnosis::diagnose(problem, j.answer))
             item.method = f->id;
         item.missed = now.date();
         change = [item](QList<review::Item>& items) { review::add_wrong(items, item); };
@@ -118,19 +111,21 @@ void keep(const drill::Judged& j, const std::optional<QString>& path) {
 // never waits on it (another program's save holding the folder's lock).
 class Keeper : public drill::Listener {
 public:
+    explicit Keeper(drill::Drills& drills) : drills_(drills) {}
     void judged(const drill::Judged& j) override {
-        seams().singleShot(0, qApp, [j, path = review_path()] { keep(j, path); });
+        seams().singleShot(0, qApp,
+                           [&drills = drills_, j, path = review_path()] { keep(drills, j, path); });
     }
+
+private:
+    drill::Drills& drills_;
 };
 
-drill::Remark remark(const drill::Judged& j) {
+Remark remark(const drill::Judged& j) {
     if (j.right)
         return {};
-    const auto problem = problem_of(j);
-    if (!problem)
-        return {};
-    const auto f = diagnosis::diagnose(*problem, j.answer);
-    return f ? drill::Remark(f->line, f->step) : drill::Remark();
+    const auto f = diagnosis::diagnose(j.problem, j.answer);
+    return f ? Remark(f->line, f->step) : Remark();
 }
 
 bool review_available() {
@@ -142,7 +137,7 @@ bool review_available() {
     return !loaded.items.isEmpty();
 }
 
-bool start_review(QWidget* from) {
+bool start_review(drill::Drills& drills, QWidget* from) {
     const auto path = review_path();
     const QDateTime now = seams().now();
     QList<review::Item> chosen;
@@ -156,23 +151,15 @@ bool start_review(QWidget* from) {
                         MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
-    // The problems of one topic one after another, topics in the order they
-    // were chosen: each screen is opened as few times as can be.
-    QList<int> order;
-    for (const review::Item& item : chosen)
-        if (!order.contains(item.topic))
-            order << item.topic;
-    QList<drill::Given> given;
-    for (int topic : order)
-        for (const review::Item& item : chosen)
-            if (item.topic == topic)
-                given << drill::Given{topic - 1, item.problem};
-    drill::Plan::current().start(given);
-    PASS::bangou = static_cast<qint16>(given.first().topic);
+    const QList<Problem> given = review::review_drill(chosen);
+    if (given.isEmpty())
+        return false;
+    drills.plan.start(given);
+    PASS::bangou = static_cast<qint16>(row_of_topic(given.first().topic));
     PASS::naiyou = review::kReviewTitle;
     PASS::kaisi = true;
     if (start_topic() == nullptr) {
-        drill::Plan::current().stop();
+        drills.plan.stop();
         return false;
     }
     return true;
@@ -180,16 +167,17 @@ bool start_review(QWidget* from) {
 
 } // namespace
 
-void register_review() {
-    static Keeper keeper;
-    drill::listen_to_every_drill(&keeper);
-    drill::set_remarker(remark);
+void register_review(drill::Drills& drills) {
+    drills.adopt(std::make_unique<Keeper>(drills));
+    drills.setRemarker(remark);
     // A learner's name tells learners apart; everyone learning together is
     // one learner.
-    drill::set_learner_source(
+    drills.setLearnerSource(
         [] { return PASS::kojin ? QStringLiteral("k:") + PASS::namae : QStringLiteral("all"); });
     Navigator::instance().add(screens::frmmiru, [] { return new Frmmiru; });
-    Navigator::instance().addCommand(screens::fukusyu, MenuCommand{review_available, start_review});
+    Navigator::instance().addCommand(
+        screens::fukusyu,
+        MenuCommand{review_available, [&drills](QWidget* from) { return start_review(drills, from); }});
 }
 
 } // namespace m6

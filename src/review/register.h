@@ -5,7 +5,10 @@
 // of missed problems starts from here.
 
 namespace m6 {
+namespace drill {
+class Drills;
+}
 
-void register_review();
+void register_review(drill::Drills& drills);
 
 } // namespace m6

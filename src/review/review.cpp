@@ -1,6 +1,6 @@
 #include "review/review.h"
 
-#include "diagnosis/problem.h"
+#include "problem/rules.h"
 
 namespace m6::review {
 
@@ -60,11 +60,27 @@ QList<Item> choose(const QList<Item>& items, const QDate& today, int count) {
 int drop_unusable(QList<Item>& items, const TopicCheck& topicAvailable) {
     const qsizetype before = items.size();
     items.removeIf([&](const Item& item) {
-        if (!diagnosis::problem_from_code(item.topic, item.problem))
+        if (!problem_from_code(item.topic, item.problem))
             return true;
         return topicAvailable && !topicAvailable(item.topic);
     });
     return static_cast<int>(before - items.size());
+}
+
+QList<Problem> review_drill(const QList<Item>& chosen) {
+    // The problems of one topic one after another, topics in the order they
+    // were chosen: each screen is opened as few times as can be.
+    QList<int> order;
+    for (const Item& item : chosen)
+        if (!order.contains(item.topic))
+            order << item.topic;
+    QList<Problem> given;
+    for (int topic : order)
+        for (const Item& item : chosen)
+            if (item.topic == topic)
+                if (const auto p = problem_from_code(topic, item.problem))
+                    given << *p;
+    return given;
 }
 
 } // namespace m6::review

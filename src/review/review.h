@@ -6,7 +6,7 @@
 // back to the start. These rules work on a plain list, oldest first; the file
 // is reviewfile.h.
 
-#include "drill/session.h"
+#include "problem/problem.h"
 
 #include <QDate>
 #include <QList>
@@ -21,7 +21,7 @@ namespace m6::review {
 inline const QString kReviewTitle = QStringLiteral("ふくしゅう");
 
 inline constexpr int kMaxProblems = 200;                     // kept a learner; the oldest go first
-inline constexpr int kDrillLength = drill::Session::kLength; // problems in one review drill
+inline constexpr int kDrillLength = 10; // problems in one review drill, as in any drill
 inline constexpr int kRightDays = 2;                         // days answered right to leave
 // A box can be typed into without end; what is kept of a wrong answer is
 // its start, so the file stays small.
@@ -30,7 +30,7 @@ inline constexpr int kMaxAnswerChars = 32;
 
 struct Item {
     int topic = 0;      // the menu's number, 1..15
-    QString problem;    // the problem's code (diagnosis::problem_code)
+    QString problem;    // the problem's code (problem_code)
     QStringList answer; // the wrong answer, box by box as entered
     QString method;     // the diagnosed method's id, "" when none
     QDate missed;       // the day of the last wrong answer
@@ -53,6 +53,11 @@ bool add_right(QList<Item>& items, int topic, const QString& problem, const QDat
 // first, then those answered right before today, then those answered right
 // today; the oldest first within each.
 QList<Item> choose(const QList<Item>& items, const QDate& today, int count = kDrillLength);
+
+// The drill of the chosen problems: those of one topic one after another,
+// the topics in the order they were first chosen; a problem its topic can no
+// longer read is left out.
+QList<Problem> review_drill(const QList<Item>& chosen);
 
 // Says whether a topic can still be drilled (its problem set is there).
 using TopicCheck = std::function<bool(int topic)>;

@@ -1,7 +1,7 @@
 #include "review/rows.h"
 
 #include "diagnosis/diagnosis.h"
-#include "diagnosis/problem.h"
+#include "problem/rules.h"
 #include "shell/topics.h"
 
 #include <algorithm>
@@ -23,23 +23,23 @@ QString box(const QStringList& answer, int i) {
 
 // The problem as the drill shows it: the part of the worked step before its
 // first "＝" for a fraction or a ratio, the caption and unit for a metric one.
-QString problemText(const diagnosis::Problem& p) {
-    if (diagnosis::topic_kind(p.topic) == diagnosis::TopicKind::Metric)
-        return p.metric.mondai.trimmed() + QStringLiteral("　□") + p.metric.kotaeTani.trimmed();
-    drill::Step shown;
-    for (const drill::StepPart& part : diagnosis::worked_step(p)) {
+QString problemText(const Problem& p) {
+    if (const MetricProblem* m = p.as<MetricProblem>())
+        return m->mondai.trimmed() + QStringLiteral("　□") + m->kotaeTani.trimmed();
+    Step shown;
+    for (const StepPart& part : diagnosis::worked_step(p)) {
         if (part.text == QStringLiteral("＝"))
             break;
         shown << part;
     }
-    return drill::step_text(shown);
+    return step_text(shown);
 }
 
-QString answerText(const diagnosis::Problem& p, const QStringList& answer) {
-    switch (diagnosis::topic_kind(p.topic)) {
-    case diagnosis::TopicKind::TwoTermFraction:
-    case diagnosis::TopicKind::ThreeTermFraction: {
-        drill::StepPart part;
+QString answerText(const Problem& p, const QStringList& answer) {
+    switch (p.family()) {
+    case Family::Fraction:
+    case Family::ThreeTerm: {
+        StepPart part;
         const QString whole = box(answer, 0);
         part.whole = whole == QLatin1String("0") ? QString() : whole;
         part.den = box(answer, 1);
@@ -50,16 +50,15 @@ QString answerText(const diagnosis::Problem& p, const QStringList& answer) {
             part.den = QStringLiteral("□");
         if (part.num.isEmpty())
             part.num = QStringLiteral("□");
-        return drill::step_text({part});
+        return step_text({part});
     }
-    case diagnosis::TopicKind::Ratio:
+    case Family::Ratio:
         return box(answer, 0) + QStringLiteral("：") + box(answer, 1);
-    case diagnosis::TopicKind::Metric: {
+    case Family::Metric: {
         const QString a = box(answer, 0);
-        return a.isEmpty() ? QStringLiteral("（空らん）") : a + p.metric.kotaeTani.trimmed();
+        return a.isEmpty() ? QStringLiteral("（空らん）")
+                           : a + p.as<MetricProblem>()->kotaeTani.trimmed();
     }
-    case diagnosis::TopicKind::None:
-        break;
     }
     return answer.join(QLatin1Char(' '));
 }
@@ -70,7 +69,7 @@ QList<Row> rows(const QList<Item>& items) {
     QList<Row> out;
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         const Item& item = *it;
-        const auto p = diagnosis::problem_from_code(item.topic, item.problem);
+        const auto p = problem_from_code(item.topic, item.problem);
         if (!p)
             continue;
         Row r;

@@ -1,6 +1,5 @@
 #include "shell/frmhyosi.h"
 
-#include "drill/plan.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
 #include "shell/keypreview.h"
@@ -25,7 +24,7 @@ namespace m6 {
 QWidget* start_numbered_topic(int number) {
     // What loading the menu and pressing its start button would leave behind.
     PASS::oto = true;
-    PASS::bangou = static_cast<qint16>(number - 1);
+    PASS::bangou = static_cast<qint16>(row_of_topic(number));
     PASS::naiyou = topic_titles().value(PASS::bangou);
     PASS::kaisi = true;
     if (QWidget* w = start_topic())
@@ -43,9 +42,6 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmhyosi"));
-    // Back on the menu, no drill goes on: the screens draw their own
-    // problems again until a review is started.
-    drill::Plan::current().stop();
     setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
     // The icon needs the picture plug-ins: loaded once the menu is up, so the
     // first window is not kept waiting for them.

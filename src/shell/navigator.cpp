@@ -67,33 +67,40 @@ bool Navigator::run(const QString& name, QWidget* from) {
     return command.run(from);
 }
 
-void Navigator::setTopicScreen(int index, const QString& name) {
-    if (index >= 0 && index < topics_.size())
-        topics_[index] = name;
+void Navigator::whenTopicStarts(const QString& screen, std::function<void(int)> hook) {
+    starts_.insert(screen, std::move(hook));
 }
 
-QString Navigator::topicScreen(int index) const {
-    return index >= 0 && index < topics_.size() ? topics_.at(index) : QString();
+void Navigator::topicStarted(const QString& screen, int topic) const {
+    const auto it = starts_.constFind(screen);
+    if (it != starts_.constEnd() && *it)
+        (*it)(topic);
 }
 
 void Navigator::clear() {
     factories_.clear();
     commands_.clear();
-    topics_ = QVector<QString>(topic_count());
+    starts_.clear();
+}
+
+int current_topic() {
+    return topic_in_row(PASS::bangou);
 }
 
 QWidget* start_topic() {
-    const int index = PASS::bangou;
-    QWidget* w = Navigator::instance().show(Navigator::instance().topicScreen(index));
+    const Topic* t = topic_numbered(topic_in_row(PASS::bangou));
+    if (t == nullptr)
+        return nullptr;
+    Navigator& nav = Navigator::instance();
+    QWidget* w = nav.show(t->screen);
     // The fraction drills read the kind only when their opening timer fires,
     // so it is set after the screen has been shown.
-    if (const Topic* t = topic_at(index); t != nullptr && t->kind != 0)
-        PASS::syurui = static_cast<qint16>(t->kind);
+    nav.topicStarted(t->screen, t->number);
     return w;
 }
 
-QWidget* hand_over_to_topic(int index) {
-    PASS::bangou = static_cast<qint16>(index);
+QWidget* hand_over_to_topic(int topic) {
+    PASS::bangou = static_cast<qint16>(row_of_topic(topic));
     if (QWidget* w = start_topic())
         return w;
     return Navigator::instance().show(screens::frmhyosi);

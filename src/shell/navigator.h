@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVector>
 
 #include <functional>
 
@@ -47,9 +46,10 @@ public:
     bool available(const QString& name) const;
     bool run(const QString& name, QWidget* from);
 
-    // Topic index (as in the menu list, see topics.h) -> screen name.
-    void setTopicScreen(int index, const QString& name);
-    QString topicScreen(int index) const;
+    // Something a subsystem does whenever one of its topics is started,
+    // after its screen is shown (the fraction drills' problem-set kind).
+    void whenTopicStarts(const QString& screen, std::function<void(int topic)> hook);
+    void topicStarted(const QString& screen, int topic) const;
 
     // Forgets every registration (tests).
     void clear();
@@ -57,18 +57,20 @@ public:
 private:
     QHash<QString, ScreenFactory> factories_;
     QHash<QString, MenuCommand> commands_;
-    QVector<QString> topics_ = QVector<QString>(topic_count());
+    QHash<QString, std::function<void(int)>> starts_;
 };
 
-// Starts the topic `PASS::bangou` exactly as the menu's start button and the
-// score screen's repeat do: shows its screen, then, for a topic with a
-// problem-set kind (the fraction topics), sets `PASS::syurui` to that kind.
-// Returns the screen shown.
+// Starts the topic of the menu row `PASS::bangou` exactly as the menu's start
+// button and the score screen's repeat do: shows the screen the topic names,
+// then tells its subsystem (whenTopicStarts). Returns the screen shown.
 QWidget* start_topic();
 
+// The menu number of the topic of the menu row `PASS::bangou`.
+int current_topic();
+
 // A drill that goes on on another topic's screen (a review): sets
-// `PASS::bangou` to `index` and starts it as start_topic() does, or shows the
-// menu when that topic has no screen. Returns the window shown.
-QWidget* hand_over_to_topic(int index);
+// `PASS::bangou` to the topic's row and starts it as start_topic() does, or
+// shows the menu when that topic has no screen. Returns the window shown.
+QWidget* hand_over_to_topic(int topic);
 
 } // namespace m6

@@ -69,17 +69,17 @@ StepView::StepView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("stepview"));
 }
 
-void StepView::setStep(const drill::Step& step, bool stacked) {
+void StepView::setStep(const Step& step, bool stacked) {
     step_ = step;
     stacked_ = stacked;
-    setAccessibleName(drill::step_text(step));
+    setAccessibleName(step_text(step));
     update();
 }
 
-int StepView::pieceWidth(const drill::StepPart& p) const {
+int StepView::pieceWidth(const StepPart& p) const {
     const QFontMetrics fm(font());
     if (!stacked_ || !p.isFraction())
-        return fm.horizontalAdvance(stacked_ ? p.text : drill::step_text({p}));
+        return fm.horizontalAdvance(stacked_ ? p.text : step_text({p}));
     const int fracWidth = std::max(fm.horizontalAdvance(p.num), fm.horizontalAdvance(p.den)) +
                           fm.horizontalAdvance(QLatin1Char(' '));
     return (p.whole.isEmpty() ? 0 : fm.horizontalAdvance(p.whole)) + fracWidth;
@@ -98,23 +98,23 @@ QList<QList<StepView::Placed>> StepView::rows(int width) const {
     QList<Placed> row;
     int x = 0;
     // Groups that start at each "＝".
-    QList<QList<const drill::StepPart*>> groups;
-    for (const drill::StepPart& p : step_) {
+    QList<QList<const StepPart*>> groups;
+    for (const StepPart& p : step_) {
         // Written as text, a row may break between any two words.
         if (groups.isEmpty() || p.text == QStringLiteral("＝") || !stacked_)
-            groups.append(QList<const drill::StepPart*>());
+            groups.append(QList<const StepPart*>());
         groups.last().append(&p);
     }
     for (const auto& g : groups) {
         int w = 0;
-        for (const drill::StepPart* p : g)
+        for (const StepPart* p : g)
             w += pieceWidth(*p) + gap;
         if (!row.isEmpty() && x + w > width) {
             out << row;
             row.clear();
             x = 0;
         }
-        for (const drill::StepPart* p : g) {
+        for (const StepPart* p : g) {
             const int pw = pieceWidth(*p);
             row << Placed{p, x, pw};
             x += pw + gap;
@@ -138,9 +138,9 @@ void StepView::paintEvent(QPaintEvent*) {
     int top = 0;
     for (const auto& row : rows(width())) {
         for (const Placed& pl : row) {
-            const drill::StepPart& part = *pl.part;
+            const StepPart& part = *pl.part;
             if (!stacked_ || !part.isFraction()) {
-                const QString t = stacked_ ? part.text : drill::step_text({part});
+                const QString t = stacked_ ? part.text : step_text({part});
                 p.drawText(QRect(pl.x, top, pl.width + 1, h), Qt::AlignLeft | Qt::AlignVCenter, t);
                 continue;
             }
@@ -185,7 +185,7 @@ RemarkPanel::RemarkPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void RemarkPanel::showRemark(const drill::Remark& remark, bool stacked, const QFont& font) {
+void RemarkPanel::showRemark(const Remark& remark, bool stacked, const QFont& font) {
     text_ = remark.line;
     line_->setFont(font);
     step_->setFont(font);

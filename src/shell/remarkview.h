@@ -5,7 +5,7 @@
 // screens draw the step's fractions stacked, as their problems are written;
 // the typed screens write it as one line of text.
 
-#include "drill/session.h"
+#include "shell/step.h"
 
 #include <QFrame>
 #include <QString>
@@ -24,8 +24,8 @@ class StepView : public QWidget {
     Q_OBJECT
 public:
     explicit StepView(QWidget* parent = nullptr);
-    void setStep(const drill::Step& step, bool stacked);
-    const drill::Step& step() const { return step_; }
+    void setStep(const Step& step, bool stacked);
+    const Step& step() const { return step_; }
     // The height the step needs at `width` in the present font.
     int heightFor(int width) const;
 
@@ -34,15 +34,15 @@ protected:
 
 private:
     struct Placed {
-        const drill::StepPart* part;
+        const StepPart* part;
         int x;
         int width;
     };
     QList<QList<Placed>> rows(int width) const;
-    int pieceWidth(const drill::StepPart& p) const;
+    int pieceWidth(const StepPart& p) const;
     int rowHeight() const;
 
-    drill::Step step_;
+    Step step_;
     bool stacked_ = true;
 };
 
@@ -58,7 +58,7 @@ public:
     // Shows the remark at `font` inside the panel's present geometry (the
     // step below the line, the hint at the bottom right); hidden when the
     // line is empty. The hint appears only while the drill waits.
-    void showRemark(const drill::Remark& remark, bool stacked, const QFont& font);
+    void showRemark(const Remark& remark, bool stacked, const QFont& font);
     void setWaiting(bool waiting);
 
 private:

@@ -1,6 +1,5 @@
 #include "typed/frmhi.h"
 
-#include "diagnosis/problem.h"
 #include "typed/fitlabel.h"
 
 #include "shell/fonts.h"
@@ -48,7 +47,7 @@ QString Frmhi::spoken_problem() const {
     return text.simplified();
 }
 
-Frmhi::Frmhi(QWidget* parent) : TypedFrame(hiLook(), parent) {
+Frmhi::Frmhi(drill::Drills& drills, QWidget* parent) : TypedFrame(drills, hiLook(), parent) {
     // Magenta on the light background: outlined so it reads.
     lblmon1_ = new BoxLabel(form(), false);
     lblmon1_->setText(QStringLiteral("比をかんたんにしましょう。"));
@@ -87,33 +86,14 @@ bool Frmhi::eventFilter(QObject* watched, QEvent* event) {
     return TypedFrame::eventFilter(watched, event);
 }
 
-void Frmhi::mondai() {
-    const hi::Problem p = hi::mondai();
-    kotae1_ = p.kotae1;
-    kotae2_ = p.kotae2;
-    mondai_ = p.mondai;
-    lblmondai_->setText(p.mondai);
-}
-
-bool Frmhi::show_given(const QString& problem) {
-    const auto p = diagnosis::problem_from_code(PASS::bangou + 1, problem);
-    if (!p)
-        return false;
-    kotae1_ = p->ratio.kotae1;
-    kotae2_ = p->ratio.kotae2;
-    mondai_ = p->ratio.mondai;
+void Frmhi::show_problem(const Problem& problem) {
+    const RatioProblem* p = problem.as<RatioProblem>();
+    if (p == nullptr)
+        return;
+    kotae1_ = p->kotae1;
+    kotae2_ = p->kotae2;
+    mondai_ = p->mondai;
     lblmondai_->setText(mondai_);
-    return true;
-}
-
-QString Frmhi::problem_text() const {
-    // The simplest terms with the text, so the problem can be asked again.
-    return diagnosis::problem_code(
-        diagnosis::ratio_problem(hi::Problem{kotae1_, kotae2_, mondai_}));
-}
-
-bool Frmhi::hantei() {
-    return hi::hantei(txtkotae_->text(), txtkotae2_->text(), kotae1_, kotae2_);
 }
 
 void Frmhi::place_own(const Scale& s) {

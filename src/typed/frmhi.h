@@ -9,18 +9,15 @@ namespace m6 {
 class Frmhi : public TypedFrame {
     Q_OBJECT
 public:
-    explicit Frmhi(QWidget* parent = nullptr);
+    explicit Frmhi(drill::Drills& drills, QWidget* parent = nullptr);
 
     int kotae1() const { return kotae1_; }
     int kotae2() const { return kotae2_; }
     int kotae_basyo() const { return kotae_basyo_; }
 
 protected:
-    void mondai() override;
-    bool show_given(const QString& problem) override;
-    QString problem_text() const override;
+    void show_problem(const Problem& problem) override;
     QString spoken_problem() const override;
-    bool hantei() override;
     void place_own(const Scale& s) override;
     void font_own(const Scale& s) override;
     // Right of the problem, above the pad: the answer row leaves no room

@@ -1,5 +1,9 @@
 #include "typed/hi.h"
 
+#include "problem/rules.h"
+#include "shell/screens.h"
+#include "shell/topics.h"
+
 #include "shell/coreseams.h"
 #include "shell/numtext.h"
 
@@ -52,6 +56,67 @@ Problem mondai() {
 
 bool hantei(const QString& box1, const QString& box2, int kotae1, int kotae2) {
     return numtext::leading_number(box1) == kotae1 && numtext::leading_number(box2) == kotae2;
+}
+
+namespace {
+
+std::optional<int> term(const QString& text) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v >= 1 && v <= 10 ? std::optional<int>(v) : std::nullopt;
+}
+
+bool drawable(int kotae1, int kotae2, const QString& text) {
+    bool made = false;
+    for (int a = 1; a <= 10 && !made; ++a)
+        for (int b = 1; b <= 10 && !made; ++b) {
+            int x = a;
+            int y = b;
+            reduce(x, y);
+            made = x == kotae1 && y == kotae2;
+        }
+    if (!made)
+        return false;
+    for (int k = 0; k <= 4; ++k)
+        for (int d = 0; d <= 9; ++d)
+            if (mondai_text(kotae1, kotae2, k, d) == text)
+                return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<Problem> read_code(const QString& code) {
+    const qsizetype first = code.indexOf(QLatin1Char(' '));
+    const qsizetype second = first < 0 ? -1 : code.indexOf(QLatin1Char(' '), first + 1);
+    if (second < 0)
+        return std::nullopt;
+    const auto k1 = term(code.left(first));
+    const auto k2 = term(code.mid(first + 1, second - first - 1));
+    const QString text = code.mid(second + 1);
+    if (!k1 || !k2 || !drawable(*k1, *k2, text))
+        return std::nullopt;
+    return Problem{*k1, *k2, text};
+}
+
+void register_topic() {
+    add_topic(Topic{kTopic, QStringLiteral("11.比を簡単にする。"), QStringLiteral("比を簡単に"),
+                    screens::frmhi});
+    ProblemRules rules;
+    rules.topic = kTopic;
+    rules.family = Family::Ratio;
+    rules.judge = [](const m6::Problem& p, const Answer& answer) {
+        const RatioProblem* r = p.as<RatioProblem>();
+        Judgement j;
+        j.right = r != nullptr && hantei(answer.value(0), answer.value(1), r->kotae1, r->kotae2);
+        return j;
+    };
+    rules.read = [](const QString& code) -> std::optional<m6::Problem> {
+        const auto r = read_code(code);
+        return r ? std::optional<m6::Problem>(m6::Problem{kTopic, *r}) : std::nullopt;
+    };
+    rules.draw = [] { return m6::Problem{kTopic, mondai()}; };
+    add_problem_rules(std::move(rules));
 }
 
 } // namespace m6::hi

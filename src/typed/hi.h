@@ -2,15 +2,15 @@
 // The ratio problems of the ratio drill: a ratio of two terms that share a
 // factor, sometimes with one decimal place, to be written in simplest form.
 
+#include "problem/problem.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace m6::hi {
 
-struct Problem {
-    int kotae1 = 1; // the simplest form, 1..10 each, no common factor
-    int kotae2 = 1;
-    QString mondai; // the problem text, e.g. "0.6 : 0.9" or " 12 :  18"
-};
+using Problem = RatioProblem;
 
 // Reduces two drawn terms (1..10) as the drill does: a term that divides the
 // other, then a common 2, then a common 3.
@@ -24,5 +24,14 @@ Problem mondai();
 
 // Right when the boxes read, by the leading-number rule, as kotae1 and kotae2.
 bool hantei(const QString& box1, const QString& box2, int kotae1, int kotae2);
+
+// The problem of a line "kotae1 kotae2 text"; nullopt unless the drill could
+// have drawn exactly that problem.
+std::optional<Problem> read_code(const QString& code);
+
+// The menu number of the ratio topic.
+inline constexpr int kTopic = 11;
+// Puts the ratio topic on the menu and gives the drills its problems' rules.
+void register_topic();
 
 } // namespace m6::hi

@@ -1,7 +1,9 @@
 #pragma once
 
 namespace m6 {
-// Registers this subsystem's screens with the navigator and its console
-// commands with the command line.
-void register_typed();
+namespace drill {
+class Drills;
+}
+// Puts the ratio topic on the menu and registers its screen.
+void register_typed(drill::Drills& drills);
 } // namespace m6

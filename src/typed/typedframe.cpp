@@ -69,10 +69,14 @@ QString counter_text(int number) {
 
 } // namespace
 
-TypedFrame::TypedFrame(const FrameLook& look, QWidget* parent)
+TypedFrame::TypedFrame(drill::Drills& drills, const FrameLook& look, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      look_(look) {
+      look_(look), session_(drills),
+      turns_(
+          session_, *this,
+          [this](int ms, std::function<void()> then) { seams().pause(ms, waits_, std::move(then)); },
+          [this](std::function<void()> then) { seams().waitForPupil(waits_, std::move(then)); }) {
     setObjectName(look.name);
     setWindowTitle(QStringLiteral("ミズモ　６年生"));
     setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
@@ -190,7 +194,7 @@ void TypedFrame::load() {
     scale_.originX = centred_left(client.width(), kDesignWidth, scale_.bairitu);
     set_form();
     lblmon_->setText(QStringLiteral("第 １ 問"));
-    session_.reset(PASS::bangou);
+    session_.reset(current_topic());
     PASS::seikaisu = 0;
     waits_ = new QObject(this);
     if (session_.given()) {
@@ -226,7 +230,7 @@ void TypedFrame::set_form() {
         key->show();
         connect(key, &QPushButton::clicked, this, [this, i] {
             // While a line waits, a pad key goes on.
-            if (waiting_)
+            if (turns_.waiting())
                 go_on();
             else
                 pad_key(i);
@@ -310,10 +314,6 @@ void TypedFrame::pad_key(int index) {
     kakiba()->append(cmd1_[index]->text());
 }
 
-QString TypedFrame::problem_text() const {
-    return lblmondai_->text();
-}
-
 QString TypedFrame::spoken_problem() const {
     return lblmondai_->text().trimmed();
 }
@@ -336,28 +336,29 @@ void TypedFrame::cmdkesu_Click() {
 }
 
 void TypedFrame::cmdtasikame_Click() {
-    if (waiting_) {
+    if (turns_.waiting()) {
         go_on();
         return;
     }
     if (!session_.open() || leaving_)
         return;
-    const bool right = hantei();
-    session_.judge(problem_text(), given_answer(), right);
+    // Menus, keys and typing stay live during the pause: leaving the screen
+    // meanwhile cancels the rest.
+    turns_.check(given_answer());
+}
+
+bool TypedFrame::showVerdict(const drill::Verdict& verdict) {
     show_remark();
     if (!mnutukau_->isEnabled())
         notebook::clear();
     cmdtasikame_->hide();
     lbltokuten_->show();
-    if (right)
+    if (verdict.right)
         seikai();
     else
         matigai();
-    announce_mark(right);
-
-    // Menus, keys and typing stay live during the pause: leaving the screen
-    // meanwhile cancels the rest.
-    seams().pause(1000, waits_, [this] { wait_or_go_on(); });
+    announce_mark(verdict.right);
+    return true;
 }
 
 void TypedFrame::show_nokori() {
@@ -382,41 +383,28 @@ QRectF TypedFrame::remark_place() const {
     return QRectF(2, 325, 496, 74);
 }
 
-void TypedFrame::wait_or_go_on() {
-    if (!session_.waitsForPupil()) {
-        after_pause();
-        return;
-    }
-    waiting_ = true;
-    pansindan_->setWaiting(true);
-    seams().waitForPupil(waits_, [this] { go_on(); });
+void TypedFrame::showWaiting(bool waiting) {
+    pansindan_->setWaiting(waiting);
 }
 
 void TypedFrame::go_on() {
-    if (!waiting_ || leaving_)
+    if (leaving_)
         return;
-    waiting_ = false;
-    pansindan_->setWaiting(false);
-    after_pause();
+    turns_.goOn();
 }
 
 void TypedFrame::mousePressEvent(QMouseEvent* e) {
     // A click anywhere on the screen goes on.
-    if (waiting_)
+    if (turns_.waiting())
         go_on();
     QMainWindow::mousePressEvent(e);
 }
 
-void TypedFrame::after_pause() {
+void TypedFrame::clearVerdict() {
     pansindan_->hide();
-    if (!session_.next()) {
-        owari();
-        return;
-    }
-    if (session_.elsewhere()) {
-        hand_over();
-        return;
-    }
+}
+
+void TypedFrame::showNext() {
     next_problem();
     lbltokuten_->hide();
     cmdtasikame_->show();
@@ -428,10 +416,10 @@ void TypedFrame::after_pause() {
 }
 
 void TypedFrame::next_problem() {
-    // A given problem this screen cannot make is drawn afresh, so the drill
-    // still has a problem to answer.
-    if (!session_.given() || !show_given(session_.givenProblem()))
-        mondai();
+    if (const std::optional<Problem> p = session_.nextProblem()) {
+        session_.present(*p);
+        show_problem(*p);
+    }
     // Said again whenever the box gets the focus.
     txtkotae_->setAccessibleDescription(spoken_problem());
 }
@@ -472,12 +460,11 @@ void TypedFrame::show_remark() {
         scale_.place(hint, 470, 34, 20, 503);
         hint->setFont(pansindan_->font());
     }
-    pansindan_->showRemark(drill::Remark(session_.remark(), session_.step()), false,
-                           pansindan_->font());
+    pansindan_->showRemark(Remark(session_.remark(), session_.step()), false, pansindan_->font());
 }
 
-void TypedFrame::hand_over() {
-    hand_over_to_topic(session_.dueTopic());
+void TypedFrame::handOver(int topic) {
+    hand_over_to_topic(topic);
     close();
 }
 
@@ -501,7 +488,7 @@ void TypedFrame::matigai() {
     lbltokuten_->setText(kTigauyo);
 }
 
-void TypedFrame::owari() {
+void TypedFrame::showScore() {
     PASS::seikaisu = static_cast<qint16>(session_.right());
     Navigator::instance().show(screens::frmtokuten);
     close();

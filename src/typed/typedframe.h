@@ -10,6 +10,7 @@
 // the next problem, the judgement and the places of its own controls.
 
 #include "drill/session.h"
+#include "drill/turns.h"
 #include "shell/layout.h"
 
 #include <QMainWindow>
@@ -48,7 +49,7 @@ struct FrameLook {
     QString key10Name; // what key 10 does, for a screen reader
 };
 
-class TypedFrame : public QMainWindow {
+class TypedFrame : public QMainWindow, private drill::Turns::View {
     Q_OBJECT
 public:
     ~TypedFrame() override;
@@ -56,7 +57,7 @@ public:
     double bairitu() const { return scale_.bairitu; }
     bool tasikame_tyu() const { return session_.judging(); }
     // A line is on view and the drill waits for the pupil to go on.
-    bool waiting_for_pupil() const { return waiting_; }
+    bool waiting_for_pupil() const { return turns_.waiting(); }
     // 1 for the first problem.
     int mondai_bangou() const { return session_.number() + 1; }
     // The drill's rules; listeners hear every judged problem.
@@ -68,23 +69,15 @@ public:
     static constexpr double kDesignHeight = 540;
 
 protected:
-    explicit TypedFrame(const FrameLook& look, QWidget* parent = nullptr);
+    TypedFrame(drill::Drills& drills, const FrameLook& look, QWidget* parent = nullptr);
 
     // The rest of the load, once the screen's own controls exist.
     void load();
 
-    // Makes the next problem.
-    virtual void mondai() = 0;
-    // Shows a given problem (a review of missed ones) in place of a drawn
-    // one; false when the screen cannot make it.
-    virtual bool show_given(const QString& problem) = 0;
-    // True when the answer on screen is right.
-    virtual bool hantei() = 0;
-    // The problem on view and the answer written, as told to the session's
-    // listeners: by default the problem label and every answer box. A screen
-    // whose problems can be given back to it tells the problem in the form
-    // show_given() takes.
-    virtual QString problem_text() const;
+    // Shows a problem of the screen's topic, drawn or given; the session
+    // judges the answer to it.
+    virtual void show_problem(const Problem& problem) = 0;
+    // The answer written, box by box: by default every answer box.
     virtual QStringList given_answer() const;
     // The problem on view as a screen reader says it: by default the
     // problem label's text.
@@ -128,24 +121,24 @@ private:
     // The next problem: the given one, or one the screen draws.
     void next_problem();
     void show_remark();
+    // What the drill's pace asks of the screen.
+    bool showVerdict(const drill::Verdict& verdict) override;
+    void clearVerdict() override;
+    void showWaiting(bool waiting) override;
+    void showNext() override;
+    void handOver(int topic) override;
+    void showScore() override;
     // Tells a screen reader the problem now on view, with its counter.
     void announce_problem();
     // Tells a screen reader the mark of the check: its praise or "ちがうよ"
     // and the line under it.
     void announce_mark(bool right);
-    // After the pause: a line on view waits for the pupil, or the next
-    // problem comes at once.
-    void wait_or_go_on();
     void go_on();
-    // The problem due is another topic's: its screen takes the drill on.
-    void hand_over();
 
     void cmdkesu_Click();
     void cmdtasikame_Click();
-    void after_pause();
     void seikai();
     void matigai();
-    void owari();
     void mnumokuji_Click();
     void mnuend_Click();
     // The screen is closed or the program ends: nothing waiting goes on.
@@ -158,6 +151,7 @@ private:
     FrameLook look_;
     Scale scale_;
     drill::Session session_;
+    drill::Turns turns_;
     // The screen is being left (closed, or the program is ending).
     bool leaving_ = false;
     // The context of the pause after a check; deleted when the screen is
@@ -175,7 +169,6 @@ private:
     RemarkPanel* pansindan_ = nullptr;
     QLabel* lblnokori_ = nullptr; // a review drill: the problems still to come
     void show_nokori();
-    bool waiting_ = false; // for the pupil to go on, a line on view
     QVector<QLabel*> imgten_;
     QLabel* Label1_ = nullptr;
     QAction* mnutukau_ = nullptr;

@@ -35,7 +35,6 @@ struct Bounds {
 
 int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
     Request r;
-    std::optional<quint64> seed;
     QString outPath;
     bool haveTopic = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -46,7 +45,7 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
         } else if (a == QLatin1String("--answer-list")) {
             r.answerList = true;
         } else if (a == QLatin1String("--count") || a == QLatin1String("--copies") ||
-                   a == QLatin1String("--seed") || a == QLatin1String("--out")) {
+                   a == QLatin1String("--out")) {
             if (i + 1 >= args.size()) {
                 err << QStringLiteral("%1 には値が必要です。 / %1 needs a value.\n").arg(a)
                     << usage();
@@ -55,17 +54,6 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
             const QString v = args.at(++i);
             if (a == QLatin1String("--out")) {
                 outPath = v;
-                continue;
-            }
-            if (a == QLatin1String("--seed")) {
-                const quint64 s = v.toULongLong(&ok);
-                if (!ok) {
-                    err << QStringLiteral("--seed は 0 以上の整数です: %1 / --seed must be a whole "
-                                          "number of 0 or more: %1\n")
-                               .arg(v);
-                    return 2;
-                }
-                seed = s;
                 continue;
             }
             const bool count = a == QLatin1String("--count");
@@ -111,10 +99,9 @@ int run_worksheet(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << not_printable(r.topic) << '\n';
         return 2;
     }
-    // The program takes --seed wherever it stands and seeds the whole run
-    // with it; that seed serves here and is printed on the sheets. (The
-    // command's own --seed serves callers that run it directly.)
-    r.seed = seed ? *seed : core_seams().fixedSeed().value_or(new_seed());
+    // The program reads --seed wherever it stands, once, and seeds the whole
+    // run with it; that seed serves here and is printed on the sheets.
+    r.seed = core_seams().fixedSeed().value_or(new_seed());
 
     if (const auto refused = output_refusal(outPath, OutputKind::Pdf)) {
         err << refused->both() << '\n';

@@ -3,10 +3,12 @@
 #include "fractions/checker.h"
 #include "fractions/hints.h"
 #include "fractions/problemset.h"
+#include "fractions/topics.h"
+#include "metric/topics.h"
+#include "problem/rules.h"
 #include "shell/coreseams.h"
 #include "shell/paths.h"
 #include "shell/topics.h"
-#include "typed/hi.h"
 
 #include <QHash>
 #include <QSet>
@@ -18,8 +20,7 @@ namespace m6::worksheets {
 namespace {
 
 int kind_of(int topic) {
-    const Topic* t = topic_numbered(topic);
-    return t != nullptr ? t->kind : 0;
+    return fractions::kind_of_topic(topic);
 }
 
 Item two_term_item(int kind, const fractions::Fields& f, int line) {
@@ -187,18 +188,18 @@ SetDraw draw_from_set(const Request& r, Family family, QVector<Sheet>& sheets, A
     return {};
 }
 
-Item generated_item(Family family, const metric::Generator* g) {
+Item generated_item(const ProblemRules& rules) {
+    const Problem drawn = rules.draw();
     Item it;
-    it.family = family;
-    if (family == Family::Ratio) {
-        const hi::Problem p = hi::mondai();
+    it.family = drawn.family();
+    if (const RatioProblem* p = drawn.as<RatioProblem>()) {
         // The drill's text keeps a sign place before whole numbers;
         // on paper one space either side of the colon reads best.
-        it.ratio = p.mondai.simplified();
-        it.kotae1 = p.kotae1;
-        it.kotae2 = p.kotae2;
-    } else {
-        it.metric = metric::generate(*g);
+        it.ratio = p->mondai.simplified();
+        it.kotae1 = p->kotae1;
+        it.kotae2 = p->kotae2;
+    } else if (const MetricProblem* m = drawn.as<MetricProblem>()) {
+        it.metric = *m;
     }
     return it;
 }
@@ -209,27 +210,27 @@ Item generated_item(Family family, const metric::Generator* g) {
 constexpr int kFreshTries = 64;
 constexpr int kNewTries = 512;
 
-void draw_generated(const Request& r, Family family, QVector<Sheet>& sheets, AnswerRoom& room) {
-    const metric::Generator* g =
-        family == Family::Metric ? metric::generator_for(r.topic - 1) : nullptr;
+void draw_generated(const Request& r, const ProblemRules& rules, QVector<Sheet>& sheets,
+                    AnswerRoom& room) {
+    const metric::Generator* g = metric::generator_of_topic(r.topic);
     // Each term of a simplest ratio is 1 to 10.
     room.text = g != nullptr ? longest_metric_answer(*g) : 2;
     Spread spread;
     for (Sheet& s : sheets) {
         QSet<QString> onThisSheet;
         for (int i = 0; i < r.count; ++i) {
-            Item it = generated_item(family, g);
+            Item it = generated_item(rules);
             QString key = problem_key(it);
             int tries = 1;
             while (!spread.fresh(key) && tries < kFreshTries) {
-                it = generated_item(family, g);
+                it = generated_item(rules);
                 key = problem_key(it);
                 ++tries;
             }
             if (!spread.fresh(key)) {
                 spread.newRound(onThisSheet);
                 for (tries = 0; onThisSheet.contains(key) && tries < kNewTries; ++tries) {
-                    it = generated_item(family, g);
+                    it = generated_item(rules);
                     key = problem_key(it);
                 }
             }
@@ -243,34 +244,40 @@ void draw_generated(const Request& r, Family family, QVector<Sheet>& sheets, Ans
 } // namespace
 
 std::optional<Family> family_of(int topic) {
-    const Topic* t = topic_numbered(topic);
-    if (t == nullptr)
+    const ProblemRules* rules = problem_rules(topic);
+    // A topic whose problems are neither drawn nor in a set of its own has
+    // nothing to print.
+    if (rules == nullptr || (!rules->draw && fractions::kind_of_topic(topic) == 0))
         return std::nullopt;
-    switch (t->family) {
-    case TopicFamily::Fraction:
-        return Family::Fraction;
-    case TopicFamily::ThreeTerm:
-        return Family::ThreeTerm;
-    case TopicFamily::Ratio:
-        return Family::Ratio;
-    case TopicFamily::Metric:
-        return Family::Metric;
-    case TopicFamily::AreaUnits:
-        break;
-    }
-    return std::nullopt;
+    return rules->family;
 }
+
+namespace {
+int first_printable() {
+    for (int topic : topics_with_problems())
+        if (family_of(topic))
+            return topic;
+    return 0;
+}
+int last_printable() {
+    int last = 0;
+    for (int topic : topics_with_problems())
+        if (family_of(topic))
+            last = topic;
+    return last;
+}
+} // namespace
 
 QString not_printable(int topic) {
     return QStringLiteral("%1 番はプリントにできません (%2 から %3 まで)。 / Topic %1 cannot be "
                           "printed (%2 to %3 can).")
         .arg(topic)
-        .arg(first_topic_with_problems())
-        .arg(last_topic_with_problems());
+        .arg(first_printable())
+        .arg(last_printable());
 }
 
 QString printable_topics() {
-    return QStringLiteral("%1-%2").arg(first_topic_with_problems()).arg(last_topic_with_problems());
+    return QStringLiteral("%1-%2").arg(first_printable()).arg(last_printable());
 }
 
 bool printable_topic(int topic) {
@@ -305,25 +312,25 @@ QString problem_key(const Item& it) {
 }
 
 QString instruction(int topic) {
-    const Topic* t = topic_numbered(topic);
-    if (t == nullptr)
+    const std::optional<Family> family = family_of(topic);
+    if (!family)
         return QString();
+    const fractions::KindRow* kind = fractions::kind_row_of_topic(topic);
     const QString lowest = QStringLiteral("答えは約分し、仮分数は帯分数か整数にしましょう。");
-    switch (t->family) {
-    case TopicFamily::Fraction:
-        return (t->division() ? QStringLiteral("わり算をしましょう。")
-                              : QStringLiteral("かけ算をしましょう。")) +
+    switch (*family) {
+    case Family::Fraction:
+        return (kind != nullptr && kind->division() ? QStringLiteral("わり算をしましょう。")
+                                                     : QStringLiteral("かけ算をしましょう。")) +
                lowest;
-    case TopicFamily::ThreeTerm:
-        return (t->productsOnly ? QStringLiteral("計算をしましょう。")
-                                : QStringLiteral("× と ÷ を先に計算しましょう。")) +
+    case Family::ThreeTerm:
+        return (kind != nullptr && kind->productsOnly
+                    ? QStringLiteral("計算をしましょう。")
+                    : QStringLiteral("× と ÷ を先に計算しましょう。")) +
                lowest;
-    case TopicFamily::Ratio:
+    case Family::Ratio:
         return QStringLiteral("いちばん簡単な整数の比にしましょう。");
-    case TopicFamily::Metric:
+    case Family::Metric:
         return QStringLiteral("（　）にあてはまる数を書きましょう。");
-    case TopicFamily::AreaUnits:
-        break;
     }
     return QString();
 }
@@ -350,7 +357,7 @@ BuildResult build(const Request& request) {
     Worksheets w;
     w.request = request;
     w.family = *family;
-    w.title = topic_titles().value(request.topic - 1);
+    w.title = topic_title(request.topic);
     w.sheets.resize(request.copies);
     for (int i = 0; i < request.copies; ++i)
         w.sheets[i].number = i + 1;
@@ -361,10 +368,11 @@ BuildResult build(const Request& request) {
     const CoreSeams::Position before = core_seams().position();
     core_seams().setSeed(request.seed);
     SetDraw drawn;
-    if (*family == Family::Fraction || *family == Family::ThreeTerm)
-        drawn = draw_from_set(request, *family, w.sheets, w.room);
+    const ProblemRules& rules = *problem_rules(request.topic);
+    if (rules.draw)
+        draw_generated(request, rules, w.sheets, w.room);
     else
-        draw_generated(request, *family, w.sheets, w.room);
+        drawn = draw_from_set(request, *family, w.sheets, w.room);
     core_seams().setPosition(before);
     if (drawn.error)
         return BuildResult{std::nullopt, *drawn.error, drawn.refused};

@@ -8,6 +8,7 @@
 
 #include "fractions/judge.h"
 #include "metric/engine.h"
+#include "problem/problem.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ inline constexpr int kDefaultCount = 20;
 inline constexpr int kMinCopies = 1;
 inline constexpr int kMaxCopies = 200;
 
-enum class Family { Fraction, ThreeTerm, Ratio, Metric };
+using m6::Family;
 
 // A term of a fraction problem: a whole part (0 = none) and a fraction
 // (den 0 = none), as the drill shows it.

@@ -66,7 +66,7 @@ void Recorder::judged(const drill::Judged& j) {
     Event e;
     e.kind = Event::Kind::Answered;
     e.topic = j.topic;
-    e.problem = j.problem;
+    e.problem = problem_code(j.problem);
     e.answer = j.answer;
     e.right = j.right;
     e.scored = j.scored;

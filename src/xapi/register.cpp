@@ -176,8 +176,8 @@ QString queue_note(const QString& dataDir) {
 
 } // namespace xapi
 
-void register_xapi() {
-    drill::listen_to_every_drill(&xapi::Recorder::instance());
+void register_xapi(drill::Drills& drills) {
+    drills.listen(&xapi::Recorder::instance());
     cli::add_command(cli::Command{
         QStringLiteral("--set-lrs"),
         QStringLiteral("--set-lrs URL --key K --secret S [--homepage URL] [--send-names yes|no]"),

@@ -8,8 +8,12 @@
 #include <QString>
 
 namespace m6 {
+namespace drill {
+class Drills;
+}
 
-void register_xapi();
+// Hears every drill of `drills` and adds the teachers' commands.
+void register_xapi(drill::Drills& drills);
 
 namespace xapi {
 

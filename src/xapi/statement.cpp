@@ -1,6 +1,6 @@
 #include "xapi/statement.h"
 
-#include "diagnosis/problem.h"
+#include "problem/rules.h"
 #include "shell/topics.h"
 
 #include <QJsonArray>
@@ -19,16 +19,11 @@ QJsonObject language_map(const QString& text) {
     return QJsonObject{{kLanguage, text}};
 }
 
-QString topic_title(int topicIndex) {
-    const Topic* t = topic_at(topicIndex);
-    return t != nullptr ? t->title : QStringLiteral("%1").arg(topicIndex + 1);
-}
-
 // The problem's canonical line where its topic knows it, so that the same
 // problem has the same id whichever screen showed it.
-QString problem_text(int topicIndex, const QString& problem) {
-    if (const auto p = diagnosis::problem_from_code(topicIndex + 1, problem))
-        return diagnosis::problem_code(*p);
+QString problem_text(int topic, const QString& problem) {
+    if (const auto p = problem_from_code(topic, problem))
+        return problem_code(*p);
     return problem.simplified();
 }
 
@@ -99,13 +94,13 @@ QJsonObject actor(const QString& homePage, const QString& accountName, const QSt
     return a;
 }
 
-QString topic_activity(int topicIndex) {
-    return kBase + QStringLiteral("topic/%1").arg(topicIndex + 1);
+QString topic_activity(int topic) {
+    return kBase + QStringLiteral("topic/%1").arg(topic);
 }
 
-QString problem_activity(int topicIndex, const QString& problem) {
-    return topic_activity(topicIndex) + QStringLiteral("/problem/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(problem_text(topicIndex, problem)));
+QString problem_activity(int topic, const QString& problem) {
+    return topic_activity(topic) + QStringLiteral("/problem/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(problem_text(topic, problem)));
 }
 
 QString review_activity() {

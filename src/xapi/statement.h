@@ -45,10 +45,10 @@ struct Event {
     QDateTime when;       // when it happened
     QString registration; // the drill's UUID: every statement of one drill shares it
     QString learner;      // the learner in use, "" for everyone together
-    int topic = 0;        // menu index of the topic
+    int topic = 0;        // menu number of the topic
     bool review = false;  // a problem or drill of the review of missed problems
     // Answered:
-    QString problem;    // the problem as the screen holds it
+    QString problem;    // the problem's line (problem_code)
     QStringList answer; // the boxes as the pupil filled them
     bool right = false; // judged right
     bool scored = true; // false on the second try at the problem before
@@ -67,8 +67,8 @@ QJsonObject statement(const Event& e, const QJsonObject& actor);
 // Activity ids, stable from run to run and computer to computer: a topic (by
 // its number in the menu), a problem of it (by the problem's own text), and
 // the review.
-QString topic_activity(int topicIndex);
-QString problem_activity(int topicIndex, const QString& problem);
+QString topic_activity(int topic);
+QString problem_activity(int topic, const QString& problem);
 QString review_activity();
 // Marks a statement of the review (context extension, true or false).
 inline const QString kReviewExtension =
