@@ -52,20 +52,6 @@ const QColor kGround(255, 250, 225);
 const QString kPicture = QStringLiteral("pictures/results/tokuten.svg");
 } // namespace
 
-void fit_label_font(QLabel* label) {
-    QFont f = label->font();
-    const QRect box = label->contentsRect();
-    auto fits = [&](const QFont& font) {
-        const QFontMetrics fm(font);
-        const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect need = fm.boundingRect(box, flags, label->text());
-        return need.width() <= box.width() && need.height() <= box.height();
-    };
-    while (f.pointSizeF() > 1 && !fits(f))
-        f.setPointSizeF(std::floor(f.pointSizeF() - 1));
-    label->setFont(f);
-}
-
 Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmtokuten"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -183,8 +169,11 @@ void Frmtokuten::place() {
     lblfukusyu_->setFont(design_font(kGothic, points(20, 579), true));
     // A long learner's name or "100" on a small screen would be cut off at
     // the label's edges; only then is the text made smaller.
-    for (QLabel* l : {Label1_, Label2_, Label3_})
-        fit_label_font(l);
+    for (QLabel* l : {Label1_, Label2_, Label3_}) {
+        const FitRoom room(QRectF(l->contentsRect()),
+                           Qt::AlignCenter | (l->wordWrap() ? Qt::TextWordWrap : 0));
+        l->setFont(fit_text(l->text(), l->font(), room, Fit::Shrink).font);
+    }
 }
 
 void Frmtokuten::resizeEvent(QResizeEvent* event) {

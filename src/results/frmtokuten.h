@@ -59,8 +59,4 @@ private:
     bool announced_ = false;
 };
 
-// Shrinks a label's font, a point at a time, until its text fits the label
-// (wrapped when the label wraps); the size is left as it was when it fits.
-void fit_label_font(QLabel* label);
-
 } // namespace m6
