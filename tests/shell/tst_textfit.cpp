@@ -100,7 +100,8 @@ void TstTextFit::shrinkStopsAtTheSmallest() {
     QFETCH(double, points);
     QFETCH(qreal, smallest);
     QFETCH(double, expected);
-    const QString text = QStringLiteral("フォルダ: /home/sensei/mizumo6/6nen1kumi、/home/sensei/6nen2kumi");
+    const QString text =
+        QStringLiteral("フォルダ: /home/sensei/mizumo6/6nen1kumi、/home/sensei/6nen2kumi");
     const QFont font = gothic(points);
     // A room of two "…" at the smallest size: the text, some sixty
     // characters, does not fit at any size down to it.
@@ -129,13 +130,13 @@ void TstTextFit::shrinkIntoABox_data() {
 
     const int centred = Qt::AlignCenter;
     const int wrapped = Qt::AlignCenter | Qt::TextWordWrap;
-    QTest::newRow("short name, wide box") << QStringLiteral("あなたの得点は") << QRect(0, 0, 800, 200)
-                                          << wrapped << false;
+    QTest::newRow("short name, wide box")
+        << QStringLiteral("あなたの得点は") << QRect(0, 0, 800, 200) << wrapped << false;
     QTest::newRow("long name, wrapped")
         << QStringLiteral("ながいながいながいながいながいなまえのがくしゅうしゃさんの得点は")
         << QRect(0, 0, 300, 90) << wrapped << true;
-    QTest::newRow("score, box too low") << QStringLiteral("100") << QRect(3, 5, 400, 30) << centred
-                                        << true;
+    QTest::newRow("score, box too low")
+        << QStringLiteral("100") << QRect(3, 5, 400, 30) << centred << true;
     QTest::newRow("score, box too narrow")
         << QStringLiteral("100") << QRect(0, 0, 40, 300) << centred << true;
 }
@@ -202,11 +203,11 @@ void TstTextFit::wrapBetweenPhrases_data() {
         << QStringLiteral("ねこ、いぬ")
         << QStringLiteral("ねこ、\nとてもながいながいながいながいことば、\nいぬ");
     QTest::newRow("never inside a word")
-        << QStringLiteral("とてもながいながいながいながいことば")
-        << QStringLiteral("ながい") << QStringLiteral("とてもながいながいながいながいことば");
-    QTest::newRow("ideographic blank") << QStringLiteral("帯分数を　仮分数に　なおす")
-                                       << QStringLiteral("帯分数を　仮分数に")
-                                       << QStringLiteral("帯分数を　仮分数に\nなおす");
+        << QStringLiteral("とてもながいながいながいながいことば") << QStringLiteral("ながい")
+        << QStringLiteral("とてもながいながいながいながいことば");
+    QTest::newRow("ideographic blank")
+        << QStringLiteral("帯分数を　仮分数に　なおす") << QStringLiteral("帯分数を　仮分数に")
+        << QStringLiteral("帯分数を　仮分数に\nなおす");
     QTest::newRow("nothing") << QString() << QStringLiteral("あ") << QString();
 }
 
