@@ -2,6 +2,7 @@
 
 #include "drill/plan.h"
 #include "results/bookstore.h"
+#include "results/drillrecord.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
 #include "results/loadreport.h"
@@ -187,12 +188,11 @@ void Frmkekka::show_row(int row) {
 }
 
 void Frmkekka::add_kekka() {
-    const QString date = results::date_field(seams().now().date());
-    if (!book_.addDrillRecord(
-            results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
-                            results::points_field(drill::points(PASS::seikaisu))}))
+    const results::Record record = results::drill_record(
+        PASS::namae, seams().now().date(), PASS::naiyou, drill::points(PASS::seikaisu));
+    if (!book_.addDrillRecord(record))
         return;
-    hiduke_ = date;
+    hiduke_ = record[1];
     show_records();
 }
 

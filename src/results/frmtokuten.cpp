@@ -126,10 +126,7 @@ Frmtokuten::Frmtokuten(QWidget* parent) : QWidget(parent) {
     if (!PASS::seiseki_siyou)
         Command1_->setFocus();
     if (PASS::seiseki_siyou) {
-        // Loading the book hidden stores the drill's record while `kaisi`
-        // is true.
-        stored_ = PASS::kaisi;
-        book_ = Navigator::instance().create(screens::frmkekka);
+        load_book();
         cmdkekka_->show();
     }
 }
@@ -204,15 +201,10 @@ void Frmtokuten::paintEvent(QPaintEvent*) {
 void Frmtokuten::cmdkekka_Click() {
     if (cmdkekka_->isHidden())
         return;
-    if (book_ == nullptr) {
-        // The book was unloaded (its record erased); a new load shows the
-        // file as it is now and must not store this drill a second time.
-        const bool kaisi = PASS::kaisi;
-        if (stored_)
-            PASS::kaisi = false;
-        book_ = Navigator::instance().create(screens::frmkekka);
-        PASS::kaisi = kaisi;
-    }
+    // The book was unloaded (its record erased): a new load shows the file
+    // as it is now.
+    if (book_ == nullptr)
+        load_book();
     if (book_ != nullptr)
         seams().execModal(book_);
 }
@@ -243,6 +235,15 @@ void Frmtokuten::Command1_Click() {
 void Frmtokuten::Command2_Click() {
     Navigator::instance().show(screens::frmhyosi);
     close();
+}
+
+void Frmtokuten::load_book() {
+    // The book, loaded hidden, stores the drill's record while `kaisi` is
+    // true; only the first load of this drill is let store it.
+    const bool kaisi = PASS::kaisi;
+    PASS::kaisi = record_.storesOnLoad(kaisi);
+    book_ = Navigator::instance().create(screens::frmkekka);
+    PASS::kaisi = kaisi;
 }
 
 void Frmtokuten::unload_book() {
