@@ -10,4 +10,4 @@ ninja -C "$build" -j2 fraction_open >/dev/null
 if [ -z "${DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
-exec "$build/tests/fractions/fraction_open" "$rounds"
+exec "$build/bench/fraction_open" "$rounds"

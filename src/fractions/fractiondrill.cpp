@@ -344,7 +344,7 @@ void FractionDrill::set_fitted_text(QLabel* label, const QString& text) {
     QFont f = label->property(kDesignFontProperty).value<QFont>();
     if (label->property(kDesignFontProperty).isNull())
         f = label->font();
-    label->setFont(fit_font(f, text, label->contentsRect().width() - 2));
+    label->setFont(fit_text(text, f, FitRoom(label->contentsRect().width() - 2), Fit::Shrink).font);
     label->setText(text);
     if (const QString role = label->property(kAccessibleRoleProperty).toString(); !role.isEmpty())
         label->setAccessibleName(text.isEmpty() ? role : role + QStringLiteral("　") + text);

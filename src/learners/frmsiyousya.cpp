@@ -1,11 +1,11 @@
 #include "learners/frmsiyousya.h"
 
+#include "learners/choosename.h"
 #include "learners/frmmeibo.h"
 #include "learners/oneroster.h"
 #include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "results/loadreport.h"
-#include "shell/cp932.h"
 #include "shell/datalock.h"
 #include "shell/enterkey.h"
 #include "shell/fonts.h"
@@ -284,45 +284,34 @@ void Frmsiyousya::Option3_Click() {
 void Frmsiyousya::Command2_Click() {
     if (sentaku_ == 0) {
         PASS::namae.clear();
-    } else if (sentaku_ == 1) {
-        const QString name = roster_.at(List1_->currentRow());
-        if (name.isEmpty())
+        close();
+        return;
+    }
+    const bool typed = sentaku_ != 1;
+    const learners::NameChoice choice = learners::choose_name(
+        typed ? Text1_->text() : roster_.at(List1_->currentRow()),
+        typed ? learners::NameSource::Typed : learners::NameSource::Roster, roster_.names());
+    switch (choice.outcome) {
+    case learners::NameChoice::Outcome::Nothing:
+        return;
+    case learners::NameChoice::Outcome::Refused:
+        seams().message(this, choice.message, choice.title, MsgButtons::Ok,
+                        choice.warning ? MsgIcon::Warning : MsgIcon::None);
+        if (!typed)
             return;
-        // A roster edited by hand may hold a name that cannot be a file name.
-        if (const auto problem = results::name_problem(name)) {
-            refuse(*problem + QStringLiteral("\r") + kTellTeacher);
-            return;
-        }
-        PASS::namae = name;
-    } else {
-        // What is written is what is read back after a restart, so the name
-        // is taken in that form from the start.
-        const QString typed = Text1_->text();
-        const QString name = cp932::round_trip(typed);
-        if (name.isEmpty())
-            return;
-        PASS::namae = name;
-        if (roster_.contains(name)) {
-            seams().message(this, QStringLiteral("同じ名前はだめです。"),
-                            QStringLiteral("名前を変える。"));
+        if (choice.taken) {
             Text1_->clear();
-            Text1_->setFocus();
             Command2_->setEnabled(false);
-            PASS::namae.clear();
-            return;
         }
-        // The name becomes part of a file name and a line of the roster.
-        auto problem = results::name_problem(typed);
-        if (!problem)
-            problem = results::name_problem(name);
-        if (problem) {
-            seams().message(this, *problem, QStringLiteral("名前を変える。"), MsgButtons::Ok,
-                            MsgIcon::Warning);
-            Text1_->setFocus();
-            PASS::namae.clear();
-            return;
-        }
-        const learners::RosterResult added = roster_.add(name, seams().now());
+        Text1_->setFocus();
+        PASS::namae.clear();
+        return;
+    case learners::NameChoice::Outcome::Chosen:
+        break;
+    }
+    PASS::namae = choice.name;
+    if (typed) {
+        const learners::RosterResult added = roster_.add(choice.name, seams().now());
         if (added.status == learners::RosterStatus::Duplicate) {
             // Another program added the same name meanwhile.
             show_names();

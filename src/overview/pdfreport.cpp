@@ -3,6 +3,7 @@
 #include "overview/chartdata.h"
 #include "overview/mistakes.h"
 #include "shell/fontnames.h"
+#include "shell/textfit.h"
 #include "shell/topics.h"
 
 #include <QBuffer>
@@ -87,22 +88,20 @@ public:
 
     // One line of text at `y`, in `font` shrunk (down to 60 %) until it fits
     // `width`, abbreviated only past that: never wrapped.
-    qreal fittedLine(const QString& text, QFont font, const QRectF& box, Qt::Alignment align) {
-        fit(text, font, box.width());
-        p_.setFont(font);
-        const QFontMetricsF fm(font, &writer_);
-        p_.drawText(box, align | Qt::AlignVCenter,
-                    fm.elidedText(text, Qt::ElideRight, box.width()));
-        return fm.height();
+    qreal fittedLine(const QString& text, const QFont& font, const QRectF& box,
+                     Qt::Alignment align) {
+        const FittedText fitted = fit_text(text, font, room(box.width()), Fit::ShrinkThenElide);
+        p_.setFont(fitted.font);
+        p_.drawText(box, align | Qt::AlignVCenter, fitted.text);
+        return QFontMetricsF(fitted.font, &writer_).height();
     }
 
-    void fit(const QString& text, QFont& font, qreal width) const {
-        const qreal full = font.pointSizeF();
-        for (int step = 0; step < 8; ++step) {
-            if (QFontMetricsF(font, &writer_).horizontalAdvance(text) <= width)
-                return;
-            font.setPointSizeF(full * (1.0 - 0.05 * (step + 1)));
-        }
+    // One line `width` wide on this paper, shrunk no further than 60 %.
+    FitRoom room(qreal width) const {
+        FitRoom r(width);
+        r.device = &writer_;
+        r.smallest = 0.6;
+        return r;
     }
 
 private:
@@ -114,8 +113,8 @@ private:
         // The heading: the title at the left, the period and the date at the
         // right, on one line whatever their length.
         const QFont stampFont = reportFont(8);
-        QFont stamp = stampFont;
-        fit(stamp_, stamp, full_.width() * 0.55);
+        const QFont stamp =
+            fit_text(stamp_, stampFont, room(full_.width() * 0.55), Fit::Shrink).font;
         p_.setFont(stamp);
         const qreal stampW = std::min(full_.width() * 0.55,
                                       QFontMetricsF(stamp, &writer_).horizontalAdvance(stamp_));
@@ -250,7 +249,9 @@ void drawChart(Pages& pages, const QRectF& area, const ChartData& d, qreal fontP
     p.drawRect(plot);
 
     p.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF lfm(legendFont, &pages.writer());
+    // A learner's name is cut where it would run into the next column.
+    FitRoom nameRoom(columnW - sample);
+    nameRoom.device = &pages.writer();
     int others = 0;
     for (int i = 0; i < n; ++i) {
         const ChartLine& l = d.lines.at(i);
@@ -283,7 +284,7 @@ void drawChart(Pages& pages, const QRectF& area, const ChartData& d, qreal fontP
         p.setFont(legendFont);
         p.drawText(QRectF(lx + sample, ly, columnW - sample, legendLine),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   lfm.elidedText(l.name, Qt::ElideRight, columnW - sample));
+                   fit_text(l.name, legendFont, nameRoom, Fit::Elide).text);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);

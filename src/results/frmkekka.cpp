@@ -2,6 +2,7 @@
 
 #include "drill/session.h"
 #include "results/bookstore.h"
+#include "results/drillrecord.h"
 #include "results/kekkafile.h"
 #include "results/kekkagrid.h"
 #include "results/loadreport.h"
@@ -188,12 +189,11 @@ void Frmkekka::show_row(int row) {
 }
 
 void Frmkekka::add_kekka() {
-    const QString date = results::date_field(seams().now().date());
-    if (!book_.addDrillRecord(
-            results::Record{PASS::namae, date, results::kGrade, PASS::naiyou,
-                            results::points_field(drills_.points(PASS::seikaisu))}))
+    const results::Record record = results::drill_record(
+        PASS::namae, seams().now().date(), PASS::naiyou, drills_.points(PASS::seikaisu));
+    if (!book_.addDrillRecord(record))
         return;
-    hiduke_ = date;
+    hiduke_ = record[1];
     show_records();
 }
 

@@ -52,20 +52,6 @@ const QColor kGround(255, 250, 225);
 const QString kPicture = QStringLiteral("pictures/results/tokuten.svg");
 } // namespace
 
-void fit_label_font(QLabel* label) {
-    QFont f = label->font();
-    const QRect box = label->contentsRect();
-    auto fits = [&](const QFont& font) {
-        const QFontMetrics fm(font);
-        const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect need = fm.boundingRect(box, flags, label->text());
-        return need.width() <= box.width() && need.height() <= box.height();
-    };
-    while (f.pointSizeF() > 1 && !fits(f))
-        f.setPointSizeF(std::floor(f.pointSizeF() - 1));
-    label->setFont(f);
-}
-
 Frmtokuten::Frmtokuten(const drill::Drills& drills, QWidget* parent)
     : QWidget(parent), drills_(drills) {
     setObjectName(QStringLiteral("frmtokuten"));
@@ -141,10 +127,7 @@ Frmtokuten::Frmtokuten(const drill::Drills& drills, QWidget* parent)
     if (!PASS::seiseki_siyou)
         Command1_->setFocus();
     if (PASS::seiseki_siyou) {
-        // Loading the book hidden stores the drill's record while `kaisi`
-        // is true.
-        stored_ = PASS::kaisi;
-        book_ = Navigator::instance().create(screens::frmkekka);
+        load_book();
         cmdkekka_->show();
     }
 }
@@ -184,8 +167,11 @@ void Frmtokuten::place() {
     lblfukusyu_->setFont(design_font(kGothic, points(20, 579), true));
     // A long learner's name or "100" on a small screen would be cut off at
     // the label's edges; only then is the text made smaller.
-    for (QLabel* l : {Label1_, Label2_, Label3_})
-        fit_label_font(l);
+    for (QLabel* l : {Label1_, Label2_, Label3_}) {
+        const FitRoom room(QRectF(l->contentsRect()),
+                           Qt::AlignCenter | (l->wordWrap() ? Qt::TextWordWrap : 0));
+        l->setFont(fit_text(l->text(), l->font(), room, Fit::Shrink).font);
+    }
 }
 
 void Frmtokuten::resizeEvent(QResizeEvent* event) {
@@ -216,15 +202,10 @@ void Frmtokuten::paintEvent(QPaintEvent*) {
 void Frmtokuten::cmdkekka_Click() {
     if (cmdkekka_->isHidden())
         return;
-    if (book_ == nullptr) {
-        // The book was unloaded (its record erased); a new load shows the
-        // file as it is now and must not store this drill a second time.
-        const bool kaisi = PASS::kaisi;
-        if (stored_)
-            PASS::kaisi = false;
-        book_ = Navigator::instance().create(screens::frmkekka);
-        PASS::kaisi = kaisi;
-    }
+    // The book was unloaded (its record erased): a new load shows the file
+    // as it is now.
+    if (book_ == nullptr)
+        load_book();
     if (book_ != nullptr)
         seams().execModal(book_);
 }
@@ -255,6 +236,15 @@ void Frmtokuten::Command1_Click() {
 void Frmtokuten::Command2_Click() {
     Navigator::instance().show(screens::frmhyosi);
     close();
+}
+
+void Frmtokuten::load_book() {
+    // The book, loaded hidden, stores the drill's record while `kaisi` is
+    // true; only the first load of this drill is let store it.
+    const bool kaisi = PASS::kaisi;
+    PASS::kaisi = record_.storesOnLoad(kaisi);
+    book_ = Navigator::instance().create(screens::frmkekka);
+    PASS::kaisi = kaisi;
 }
 
 void Frmtokuten::unload_book() {

@@ -2,6 +2,8 @@
 // The score screen after a drill: who learned, the score out of 100, the
 // storing of the result in the results book, and the four ways on.
 
+#include "results/drillrecord.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -44,8 +46,9 @@ private:
 
     float U_ = 0;
     qint16 V_ = 0;
-    // The drill's record went into the book when it was loaded.
-    bool stored_ = false;
+    void load_book();
+    // The drill's record goes into the book at its first load only.
+    results::DrillRecordOnce record_;
     QPointer<QWidget> book_;
     QPixmap background_;
 
@@ -62,9 +65,5 @@ private:
     Announcer* announcer_ = nullptr;
     bool announced_ = false;
 };
-
-// Shrinks a label's font, a point at a time, until its text fits the label
-// (wrapped when the label wraps); the size is left as it was when it fits.
-void fit_label_font(QLabel* label);
 
 } // namespace m6

@@ -3,7 +3,6 @@
 #include "shell/layout.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QStringList>
 #include <QToolTip>
 
@@ -18,23 +17,6 @@ QFont design_font(const QString& designFace, double points, bool bold) {
     f.setBold(bold);
     f.setStyleHint(designFace == kMincho || designFace == kPMincho ? QFont::Serif
                                                                    : QFont::SansSerif);
-    return f;
-}
-
-QFont fit_font(QFont f, const QString& text, int room) {
-    if (room <= 0 || text.isEmpty() || f.pointSizeF() <= 0)
-        return f;
-    // Glyph widths do not scale exactly with the size, so a few steps, each
-    // shrinking by the measured overshoot.
-    for (int i = 0; i < 8; ++i) {
-        const int width = QFontMetrics(f).horizontalAdvance(text);
-        if (width <= room)
-            break;
-        const double size = f.pointSizeF() * room / width * 0.98;
-        if (size < 1)
-            break;
-        f.setPointSizeF(size);
-    }
     return f;
 }
 

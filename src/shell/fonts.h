@@ -2,6 +2,8 @@
 // The screens' fonts: the design's faces (fontnames.h) at the screen's scale.
 
 #include "shell/fontnames.h"
+// A text that would not fit its room at a screen's font is fitted there.
+#include "shell/textfit.h"
 
 #include <QFont>
 #include <QString>
@@ -10,10 +12,6 @@ namespace m6 {
 
 // A font of a design face at `points` (fractions kept), bold or not.
 QFont design_font(const QString& designFace, double points, bool bold = false);
-
-// `f`, made smaller when `text` would not fit in `room` pixels at its size,
-// so a long problem or answer is drawn whole rather than cut off.
-QFont fit_font(QFont f, const QString& text, int room);
 
 // Registers the substitutions, the program's default font and the tips'
 // font.

@@ -221,7 +221,9 @@ void Frmhyosi::set_font() {
     const int room = List1_->width() - 2 * List1_->frameWidth() -
                      st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1_) -
                      2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1_) + 1) - 2;
-    List1_->setFont(fit_font(design_font(kGothic, scale_.fontSize(18)), widest, room));
+    List1_->setFont(
+        fit_text(widest, design_font(kGothic, scale_.fontSize(18)), FitRoom(room), Fit::Shrink)
+            .font);
     cmdok_->setFont(design_font(kGothic, scale_.fontSize(20), true));
     cmdgakusyusya_->setFont(design_font(kGothic, scale_.fontSize(20)));
     cmdseiseki_->setFont(design_font(kGothic, scale_.fontSize(20)));

@@ -1,5 +1,7 @@
 #include "shell/remarkview.h"
 
+#include "shell/textfit.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -9,26 +11,6 @@
 namespace m6 {
 
 namespace {
-
-bool endsPhrase(QChar c) {
-    return c == QChar(0x3001) || c == QChar(0x3002) || c == QLatin1Char(' ') ||
-           c == QChar(0x3000) || c == QChar(0xFF0C) || c == QChar(0xFF0E);
-}
-
-QStringList phrases(const QString& text) {
-    QStringList out;
-    QString cur;
-    for (QChar c : text) {
-        cur += c;
-        if (endsPhrase(c)) {
-            out << cur;
-            cur.clear();
-        }
-    }
-    if (!cur.isEmpty())
-        out << cur;
-    return out;
-}
 
 const QColor kLineColour(0, 0, 160);
 
@@ -44,26 +26,11 @@ protected:
         p.setFont(font());
         p.setPen(kLineColour);
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop,
-                   wrap_between_phrases(text(), QFontMetrics(font()), width()));
+                   fit_text(text(), font(), FitRoom(width()), Fit::WrapPhrases).text);
     }
 };
 
 } // namespace
-
-QString wrap_between_phrases(const QString& text, const QFontMetrics& fm, int width) {
-    QStringList rows;
-    QString row;
-    for (const QString& p : phrases(text)) {
-        if (!row.isEmpty() && fm.horizontalAdvance((row + p).trimmed()) > width) {
-            rows << row.trimmed();
-            row.clear();
-        }
-        row += p;
-    }
-    if (!row.trimmed().isEmpty())
-        rows << row.trimmed();
-    return rows.join(QLatin1Char('\n'));
-}
 
 StepView::StepView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("stepview"));
@@ -209,7 +176,7 @@ void RemarkPanel::arrange() {
     const QFontMetrics fm(line_->font());
     const int m = std::max(2, fm.height() / 8);
     const int w = std::max(1, r.width() - 2 * m);
-    const QString rows = wrap_between_phrases(text_, fm, w);
+    const QString rows = fit_text(text_, line_->font(), FitRoom(w), Fit::WrapPhrases).text;
     line_->setText(text_);
     const int lineHeight = static_cast<int>(rows.count(QLatin1Char('\n')) + 1) * fm.lineSpacing();
     line_->setGeometry(r.left() + m, r.top() + m, w, lineHeight);

@@ -10,14 +10,9 @@
 #include <QFrame>
 #include <QString>
 
-class QFontMetrics;
 class QLabel;
 
 namespace m6 {
-
-// `text` in rows no wider than `width`, broken only after a phrase ("、",
-// "。", a blank): a phrase wider than a row stands alone on its row.
-QString wrap_between_phrases(const QString& text, const QFontMetrics& fm, int width);
 
 // The worked step, drawn in the widget's font.
 class StepView : public QWidget {

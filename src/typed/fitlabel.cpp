@@ -1,6 +1,6 @@
 #include "typed/fitlabel.h"
 
-#include "shell/fonts.h"
+#include "shell/textfit.h"
 
 #include <QPainter>
 
@@ -9,7 +9,8 @@ namespace m6 {
 FitLabel::FitLabel(QWidget* parent) : BoxLabel(parent, false) {}
 
 QFont FitLabel::drawnFont() const {
-    return fit_font(font(), text(), contentsRect().width() - 2 * margin());
+    return fit_text(text(), font(), FitRoom(contentsRect().width() - 2 * margin()), Fit::Shrink)
+        .font;
 }
 
 void FitLabel::paintEvent(QPaintEvent* e) {
