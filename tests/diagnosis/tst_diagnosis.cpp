@@ -4,9 +4,12 @@
 // small exact arithmetic below, apart from the code under test.
 
 #include "diagnosis/diagnosis.h"
-#include "diagnosis/problem.h"
 #include "fractions/problemset.h"
+#include "fractions/topics.h"
 #include "metric/engine.h"
+#include "metric/topics.h"
+#include "problem/rules.h"
+#include "support/testtopics.h"
 #include "typed/hi.h"
 
 #include <QTest>
@@ -15,9 +18,7 @@
 #include <numeric>
 
 using namespace m6;
-using diagnosis::Problem;
-
-Q_DECLARE_METATYPE(m6::diagnosis::Problem)
+Q_DECLARE_METATYPE(m6::Problem)
 
 namespace {
 
@@ -30,7 +31,7 @@ fractions::Fields fields(std::initializer_list<int> values) {
 }
 
 Problem fraction(int topic, std::initializer_list<int> values) {
-    return diagnosis::fraction_problem(topic, fields(values));
+    return fractions::fraction_problem(topic, fields(values));
 }
 
 // The boxes a pupil fills for num/den written in lowest terms as a mixed
@@ -52,12 +53,11 @@ QStringList boxes(const QString& whole, const QString& den, const QString& num) 
 }
 
 Problem ratio(int kotae1, int kotae2, int k, int d) {
-    return diagnosis::ratio_problem(
-        hi::Problem{kotae1, kotae2, hi::mondai_text(kotae1, kotae2, k, d)});
+    return Problem{hi::kTopic, hi::Problem{kotae1, kotae2, hi::mondai_text(kotae1, kotae2, k, d)}};
 }
 
 Problem metricProblem(int topic, int kumi, int keta, long long n) {
-    const auto p = diagnosis::metric_problem(topic, kumi, keta, n);
+    const auto p = metric::unit_problem(topic, kumi, keta, n);
     if (!p)
         qFatal("no such metric problem: topic %d kumi %d keta %d", topic, kumi, keta);
     return *p;
@@ -67,11 +67,25 @@ QString dataDir() {
     return QStringLiteral(M6_SOURCE_DATA_DIR);
 }
 
+// The menu's topics whose problems take one of the given forms, as their
+// subsystems registered them.
+std::vector<int> topicsOf(std::initializer_list<Family> families) {
+    std::vector<int> found;
+    for (int topic : topics_with_problems()) {
+        const ProblemRules* rules = problem_rules(topic);
+        for (Family f : families)
+            if (rules != nullptr && rules->family == f)
+                found.push_back(topic);
+    }
+    return found;
+}
+
 } // namespace
 
 class TstDiagnosis : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::register_every_topic(); }
     void methods_data();
     void methods();
     void rightAnswersOfEveryShippedFractionProblem();
@@ -156,8 +170,9 @@ void TstDiagnosis::methods_data() {
     QTest::newRow("× whole: both parts") << ptw << boxes("", "15", "6") << "whole_times_both"
                                          << "整数は分子だけにかけます。";
     // 2/(5×3): the whole number put into the denominator
-    QTest::newRow("× whole: into the denominator") << ptw << mixed(2, 5 * 3) << "whole_into_denominator"
-                                      << "整数は分子にかけます。";
+    QTest::newRow("× whole: into the denominator")
+        << ptw << mixed(2, 5 * 3) << "whole_into_denominator"
+        << "整数は分子にかけます。";
     QTest::newRow("× whole: right") << ptw << boxes("1", "5", "1") << ""
                                     << "";
     QTest::newRow("× whole: right, improper") << ptw << boxes("", "5", "6") << ""
@@ -178,16 +193,18 @@ void TstDiagnosis::methods_data() {
     QTest::newRow("mixed × whole: into the denominator")
         << mtw << mixed(5, 12) << "whole_into_denominator"
         << "";
-    QTest::newRow("mixed × whole: upside down") << mtw << boxes("3", "3", "4") << "answer_upside_down"
-                                                << "";
+    QTest::newRow("mixed × whole: upside down")
+        << mtw << boxes("3", "3", "4") << "answer_upside_down"
+        << "";
 
     // 4/5 ÷ 2 = 2/5 (topic 5, proper ÷ whole)
     const Problem pdw = fraction(5, {0, 5, 4, 0, 0, 2, 0, 5, 2, 0, 2});
-    QTest::newRow("÷ whole: both parts") << pdw << boxes("", "5", "4") << "whole_divide_both"
-                                         << "分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。";
+    QTest::newRow("÷ whole: both parts")
+        << pdw << boxes("", "5", "4") << "whole_divide_both"
+        << "分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。";
     // (4×2)/5: the whole number put into the numerator
     QTest::newRow("÷ whole: into the numerator") << pdw << mixed(4 * 2, 5) << "whole_into_numerator"
-                                         << "整数でわるときは、分母に整数をかけます。";
+                                                 << "整数でわるときは、分母に整数をかけます。";
     QTest::newRow("÷ whole: right") << pdw << boxes("", "5", "2") << ""
                                     << "";
     QTest::newRow("÷ whole: right, unreduced") << pdw << boxes("", "10", "4") << ""
@@ -219,8 +236,9 @@ void TstDiagnosis::methods_data() {
     QTest::newRow("mixed ÷ whole: into the numerator")
         << half << boxes("22", "2", "1") << "whole_into_numerator"
         << "";
-    QTest::newRow("mixed ÷ whole: upside down") << half << boxes("2", "1", "2") << "answer_upside_down"
-                                                << "";
+    QTest::newRow("mixed ÷ whole: upside down")
+        << half << boxes("2", "1", "2") << "answer_upside_down"
+        << "";
     QTest::newRow("mixed ÷ whole: improper, upside down")
         << half << boxes("", "5", "2") << "answer_upside_down"
         << "";
@@ -344,8 +362,9 @@ void TstDiagnosis::methods_data() {
                                               << "";
     // 1 square m is 0.01 a; a pupil sees no side in "a": its relation is said
     const Problem ma = metricProblem(14, 5, 0, 1);
-    QTest::newRow("m² to a: one place") << ma << QStringList{"0.1"} << "unit_relation"
-                                        << "1a＝100平方m。平方mをaになおすと、小数点は左へ 2 けたうつります。";
+    QTest::newRow("m² to a: one place")
+        << ma << QStringList{"0.1"} << "unit_relation"
+        << "1a＝100平方m。平方mをaになおすと、小数点は左へ 2 けたうつります。";
     // 1234567 square m is 1.234567 square km (held in double precision)
     const Problem km2 = metricProblem(14, 3, 6, 1234567);
     QTest::newRow("m² to km²: point the wrong way")
@@ -369,8 +388,9 @@ void TstDiagnosis::methods_data() {
     // 1.5 L is 1500 mL; a litre is 10 cm each way, so the length factor is 10
     const Problem lml = metricProblem(15, 0, 5, 1500);
     // A pupil sees no side in a litre: the units' own relation is said.
-    QTest::newRow("L to mL: two places") << lml << QStringList{"15"} << "unit_relation"
-                                         << "1L＝1000mL。LをmLになおすと、小数点は右へ 3 けたうつります。";
+    QTest::newRow("L to mL: two places")
+        << lml << QStringList{"15"} << "unit_relation"
+        << "1L＝1000mL。LをmLになおすと、小数点は右へ 3 けたうつります。";
     QTest::newRow("L to mL: one place") << lml << QStringList{"150"} << "unit_relation"
                                         << "";
     // 12.30 KL is 12.3 cubic m (same size, a text answer)
@@ -379,8 +399,9 @@ void TstDiagnosis::methods_data() {
                                           << "1kL＝1立方m。数はそのままです。";
     // 3 ha is 300 a: ha and a have no side to see, so the relation is said
     const Problem haa = metricProblem(14, 6, 6, 300);
-    QTest::newRow("ha to a: one place") << haa << QStringList{"30"} << "unit_relation"
-                                        << "1ha＝100a。haをaになおすと、小数点は右へ 2 けたうつります。";
+    QTest::newRow("ha to a: one place")
+        << haa << QStringList{"30"} << "unit_relation"
+        << "1ha＝100a。haをaになおすと、小数点は右へ 2 けたうつります。";
     QTest::newRow("ha to a: three places") << haa << QStringList{"3000"} << "unit_relation"
                                            << "";
     QTest::newRow("ha to a: point the wrong way")
@@ -392,8 +413,9 @@ void TstDiagnosis::methods_data() {
                                         << "";
     // 2.5 kL is 2500 L
     const Problem kll = metricProblem(15, 2, 5, 2500);
-    QTest::newRow("kL to L: one place") << kll << QStringList{"250"} << "unit_relation"
-                                        << "1kL＝1000L。kLをLになおすと、小数点は右へ 3 けたうつります。";
+    QTest::newRow("kL to L: one place")
+        << kll << QStringList{"250"} << "unit_relation"
+        << "1kL＝1000L。kLをLになおすと、小数点は右へ 3 けたうつります。";
     QTest::newRow("kL to L: right") << kll << QStringList{"2500"} << ""
                                     << "";
     QTest::newRow("same size: right") << same << QStringList{"12.3"} << ""
@@ -423,14 +445,17 @@ void TstDiagnosis::methods() {
 
 void TstDiagnosis::rightAnswersOfEveryShippedFractionProblem() {
     int lines = 0;
-    for (int topic = 1; topic <= 10; ++topic) {
-        const int kind = topic + 11;
+    const std::vector<int> fractionTopics = topicsOf({Family::Fraction, Family::ThreeTerm});
+    QVERIFY(!fractionTopics.empty());
+    for (int topic : fractionTopics) {
+        const int kind = fractions::kind_of_topic(topic);
+        QVERIFY2(kind != 0, qPrintable(QString::number(topic)));
         const auto file = fractions::load_problem_lines(dataDir() + QStringLiteral("/problems/") +
                                                         fractions::problem_file_for_kind(kind));
         QCOMPARE(file.status, fractions::LoadStatus::Ok);
         for (int i = 0; i < fractions::kPoolSize; ++i) {
             const fractions::Fields f = fractions::read_fields(file.lines.at(i));
-            const Problem p = diagnosis::fraction_problem(topic, f);
+            const Problem p = fractions::fraction_problem(topic, f);
             const int w = f[6];
             const int d = f[7];
             const int n = f[8];
@@ -454,12 +479,15 @@ void TstDiagnosis::rightAnswersOfEveryShippedFractionProblem() {
             ++lines;
         }
     }
-    QCOMPARE(lines, 200);
+    // Every line of every topic's set was gone through.
+    QCOMPARE(lines, static_cast<int>(fractionTopics.size()) * fractions::kPoolSize);
 }
 
 void TstDiagnosis::rightAnswersOfEveryMetricSize() {
-    for (int topic = 12; topic <= 15; ++topic) {
-        const metric::Generator* g = metric::generator_for(topic - 1);
+    const std::vector<int> unitTopics = topicsOf({Family::Metric});
+    QVERIFY(!unitTopics.empty());
+    for (int topic : unitTopics) {
+        const metric::Generator* g = metric::generator_of_topic(topic);
         QVERIFY(g != nullptr);
         for (int kumi = 0; kumi < g->kumiCount; ++kumi)
             for (int keta = 0; keta < g->ketaCount; ++keta) {
@@ -469,10 +497,11 @@ void TstDiagnosis::rightAnswersOfEveryMetricSize() {
                     continue;
                 for (long long n : {static_cast<long long>(c->lo) * c->step,
                                     static_cast<long long>(c->hi) * c->step}) {
-                    const auto p = diagnosis::metric_problem(topic, kumi, keta, n);
+                    const auto p = metric::unit_problem(topic, kumi, keta, n);
                     QVERIFY(p);
-                    const QString right = metric::answer_text(p->metric);
-                    QVERIFY(diagnosis::is_right(*p, {right}));
+                    QVERIFY(p->as<MetricProblem>() != nullptr);
+                    const QString right = metric::answer_text(*p->as<MetricProblem>());
+                    QVERIFY(is_right(*p, {right}));
                     for (const QString& typed : {right, QStringLiteral("0") + right}) {
                         const auto found = diagnosis::diagnose(*p, {typed});
                         QVERIFY2(!found, qPrintable(QStringLiteral("topic %1 kumi %2 keta %3 n %4")
@@ -538,30 +567,33 @@ void TstDiagnosis::workedSteps_data() {
     QTest::newRow("mixed ÷ whole: improper first")
         << fraction(6, {7, 2, 1, 0, 0, 3, 2, 2, 1, 0, 0}) << "7と1/2 ÷ 3 ＝ 15/(2×3) ＝ 2と1/2";
     QTest::newRow("mixed × mixed: improper fractions")
-        << fraction(4, {2, 3, 1, 1, 2, 1, 3, 2, 1, 0, 0}) << "2と1/3 × 1と1/2 ＝ 7/3 × 3/2 ＝ 3と1/2";
+        << fraction(4, {2, 3, 1, 1, 2, 1, 3, 2, 1, 0, 0})
+        << "2と1/3 × 1と1/2 ＝ 7/3 × 3/2 ＝ 3と1/2";
     QTest::newRow("mixed ÷ mixed: the reciprocal")
         << fraction(8, {1, 2, 1, 2, 4, 1, 0, 3, 2, 0, 0}) << "1と1/2 ÷ 2と1/4 ＝ 3/2 × 4/9 ＝ 2/3";
     QTest::newRow("× fraction: numerators and denominators")
         << fraction(3, {0, 3, 2, 0, 4, 3, 0, 2, 1, 0, 0}) << "2/3 × 3/4 ＝ (2×3)/(3×4) ＝ 1/2";
-    QTest::newRow("3 terms: × before ＋")
-        << fraction(10, {2, 1, 3, 1, 4, 3, 0, 4, 3, 0, 2}) << "1/2 ＋ 1/3 × 3/4 ＝ 1/2 ＋ 1/4 ＝ 3/4";
-    QTest::newRow("3 terms: ÷ before －")
-        << fraction(10, {4, 3, 3, 1, 3, 2, 0, 4, 1, 1, 3}) << "3/4 － 1/3 ÷ 2/3 ＝ 3/4 － 1/2 ＝ 1/4";
+    QTest::newRow("3 terms: × before ＋") << fraction(10, {2, 1, 3, 1, 4, 3, 0, 4, 3, 0, 2})
+                                          << "1/2 ＋ 1/3 × 3/4 ＝ 1/2 ＋ 1/4 ＝ 3/4";
+    QTest::newRow("3 terms: ÷ before －") << fraction(10, {4, 3, 3, 1, 3, 2, 0, 4, 1, 1, 3})
+                                          << "3/4 － 1/3 ÷ 2/3 ＝ 3/4 － 1/2 ＝ 1/4";
     QTest::newRow("3 terms: every ÷ by the reciprocal")
         << fraction(9, {3, 2, 5, 4, 7, 3, 1, 45, 11, 2, 3})
         << "2/3 × 4/5 ÷ 3/7 ＝ 2/3 × 4/5 × 7/3 ＝ 1と11/45";
     QTest::newRow("ratio") << ratio(2, 3, 1, 5) << "12：18 ＝ 12÷6：18÷6 ＝ 2：3";
-    QTest::newRow("ratio of decimals") << ratio(2, 3, 0, 2) << "0.6：0.9 ＝ 6：9 ＝ 6÷3：9÷3 ＝ 2：3";
+    QTest::newRow("ratio of decimals")
+        << ratio(2, 3, 0, 2) << "0.6：0.9 ＝ 6：9 ＝ 6÷3：9÷3 ＝ 2：3";
     QTest::newRow("m to cm") << metricProblem(12, 0, 0, 5) << "1m＝100cm だから 0.05m＝5cm";
     QTest::newRow("cm to m") << metricProblem(12, 1, 0, 7) << "1m＝100cm だから 7cm＝0.07m";
-    QTest::newRow("ha to a") << metricProblem(14, 6, 6, 300) << "1ha＝100a だから 3.0ha＝300a"; // as the problem shows it
+    QTest::newRow("ha to a") << metricProblem(14, 6, 6, 300)
+                             << "1ha＝100a だから 3.0ha＝300a"; // as the problem shows it
     QTest::newRow("kL to L") << metricProblem(15, 2, 5, 2500) << "1kL＝1000L だから 2.5kL＝2500L";
 }
 
 void TstDiagnosis::workedSteps() {
     QFETCH(Problem, problem);
     QFETCH(QString, text);
-    QCOMPARE(drill::step_text(diagnosis::worked_step(problem)), text);
+    QCOMPARE(step_text(diagnosis::worked_step(problem)), text);
 }
 
 // A fraction screen draws the step's fractions stacked: the pieces carry the
@@ -570,12 +602,12 @@ void TstDiagnosis::fractionStepsInStackedPieces() {
     const Problem p = fraction(6, {7, 2, 1, 0, 0, 3, 2, 2, 1, 0, 0}); // 7 1/2 ÷ 3
     const auto found = diagnosis::diagnose(p, boxes("7", "2", "1"));
     QVERIFY(found);
-    const drill::Step& s = found->step;
+    const Step& s = found->step;
     QCOMPARE(s.size(), 7);
-    QCOMPARE(s.at(0), (drill::StepPart{QString(), "7", "1", "2"}));
-    QCOMPARE(s.at(1), (drill::StepPart{"÷", QString(), QString(), QString()}));
-    QCOMPARE(s.at(4), (drill::StepPart{QString(), QString(), "15", "2×3"}));
-    QCOMPARE(s.at(6), (drill::StepPart{QString(), "2", "1", "2"}));
+    QCOMPARE(s.at(0), (StepPart{QString(), "7", "1", "2"}));
+    QCOMPARE(s.at(1), (StepPart{"÷", QString(), QString(), QString()}));
+    QCOMPARE(s.at(4), (StepPart{QString(), QString(), "15", "2×3"}));
+    QCOMPARE(s.at(6), (StepPart{QString(), "2", "1", "2"}));
     // No line, no step.
     QVERIFY(!diagnosis::diagnose(p, boxes("2", "2", "1")));
 }
@@ -603,9 +635,9 @@ void TstDiagnosis::fractionLineReadToItsColumns_data() {
 void TstDiagnosis::fractionLineReadToItsColumns() {
     QFETCH(QString, after);
     const QString line = QStringLiteral(" 0  5  2  0  4  3  0 15  8  0  0"); // 2/5 ÷ 3/4
-    const auto p = diagnosis::problem_from_code(7, line + after);
+    const auto p = problem_from_code(7, line + after);
     QVERIFY(p.has_value());
-    QCOMPARE(diagnosis::problem_code(*p), line);
+    QCOMPARE(problem_code(*p), line);
     // 2/5 × 3/4 = 6/20 = 3/10: the divisor not turned over.
     const auto f =
         diagnosis::diagnose(*p, QStringList{QString(), QStringLiteral("10"), QStringLiteral("3")});

@@ -3,8 +3,10 @@
 // in which each answer is held.
 
 #include "metric/engine.h"
+#include "metric/topics.h"
 #include "shell/numtext.h"
 #include "support/testcoreseams.h"
+#include "support/testtopics.h"
 
 #include <QTest>
 
@@ -672,14 +674,18 @@ class TstMetricEngine : public QObject {
     static double numtextTimesTen(const QString& s) { return m6::numtext::leading_number(s) * 10; }
 
 private slots:
+    void initTestCase() { m6::test::register_every_topic(); }
+
+    // Each unit topic of the menu draws from its own table; a topic of
+    // another subsystem, or no topic at all, has none.
     void generatorForTopic() {
-        QCOMPARE(generator_for(11), &length_generator());
-        QCOMPARE(generator_for(12), &weight_generator());
-        QCOMPARE(generator_for(13), &area_generator());
-        QCOMPARE(generator_for(14), &volume_generator());
-        QVERIFY(generator_for(10) == nullptr);
-        QVERIFY(generator_for(15) == nullptr);
-        QVERIFY(generator_for(0) == nullptr);
+        QCOMPARE(generator_of_topic(12), &length_generator());
+        QCOMPARE(generator_of_topic(13), &weight_generator());
+        QCOMPARE(generator_of_topic(14), &area_generator());
+        QCOMPARE(generator_of_topic(15), &volume_generator());
+        QVERIFY(generator_of_topic(11) == nullptr);
+        QVERIFY(generator_of_topic(16) == nullptr);
+        QVERIFY(generator_of_topic(0) == nullptr);
     }
 
     void tableShapes_data() {

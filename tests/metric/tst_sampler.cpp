@@ -1,10 +1,12 @@
 // The problem sampler of the command line: its fields, its repeatability
-// under a seed, and its refusals.
+// under the program's seed, and its refusals.
 
 #include "metric/engine.h"
 #include "metric/sampler.h"
+#include "metric/topics.h"
 #include "shell/coreseams.h"
 #include "shell/numtext.h"
+#include "support/testtopics.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -26,11 +28,19 @@ Run sample(const QStringList& args) {
     e.flush();
     return {rc, out, err};
 }
+// A sample drawn under the program's fixed seed, as `mizumo6 --seed S
+// --sample ...` runs it: the program reads --seed and seeds before the
+// command.
+Run seeded(quint64 seed, const QStringList& args) {
+    m6::core_seams().setSeed(seed);
+    return sample(args);
+}
 } // namespace
 
 class TstSampler : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { m6::test::register_every_topic(); }
     void cleanup() { m6::core_seams().setSeed(std::nullopt); }
 
     // Each line of a metric topic: kumi, keta, the problem caption, the unit
@@ -44,8 +54,9 @@ private slots:
     }
     void metricLines() {
         QFETCH(int, topic);
-        const Generator* g = generator_for(topic - 1);
-        const Run r = sample({QString::number(topic), "--count", "400", "--seed", "1"});
+        const Generator* g = generator_of_topic(topic);
+        QVERIFY(g != nullptr);
+        const Run r = seeded(1, {QString::number(topic), "--count", "400"});
         QCOMPARE(r.rc, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
@@ -76,7 +87,7 @@ private slots:
     }
 
     void ratioLines() {
-        const Run r = sample({"11", "--count", "200", "--seed", "7"});
+        const Run r = seeded(7, {"11", "--count", "200"});
         QCOMPARE(r.rc, 0);
         const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 200);
@@ -93,20 +104,22 @@ private slots:
     }
 
     void sameSeedSameProblems() {
-        const Run a = sample({"14", "--count", "50", "--seed", "3"});
-        const Run b = sample({"14", "--seed", "3", "--count", "50"});
-        const Run c = sample({"14", "--count", "50", "--seed", "4"});
+        const Run a = seeded(3, {"14", "--count", "50"});
+        const Run b = seeded(3, {"--count", "50", "14"});
+        const Run c = seeded(4, {"14", "--count", "50"});
         QCOMPARE(a.out, b.out);
         QVERIFY(a.out != c.out);
-        QCOMPARE(sample({"11", "--seed", "9"}).out, sample({"11", "--seed", "9"}).out);
+        QCOMPARE(seeded(9, {"11"}).out, seeded(9, {"11"}).out);
     }
 
     void seedBeforeTheCommand() {
         // As `mizumo6 --seed 3 --sample 14`: the program seeds before the
-        // command runs, and the command keeps that seed.
+        // command runs, and the command keeps that seed rather than seeding
+        // from the clock.
         m6::core_seams().setSeed(3);
         const Run before = sample({"14", "--count", "50"});
-        QCOMPARE(before.out, sample({"14", "--count", "50", "--seed", "3"}).out);
+        QCOMPARE(m6::core_seams().fixedSeed(), std::optional<quint64>(3));
+        QCOMPARE(before.out, seeded(3, {"14", "--count", "50"}).out);
     }
 
     // Without a seed the problems still differ from one another.
@@ -118,7 +131,7 @@ private slots:
         QVERIFY(QSet<QString>(lines.begin(), lines.end()).size() > 30);
     }
 
-    void defaultCountIsTen() { QCOMPARE(sample({"13", "--seed", "1"}).out.count('\n'), 10); }
+    void defaultCountIsTen() { QCOMPARE(seeded(1, {"13"}).out.count('\n'), 10); }
 
     void refusals_data() {
         QTest::addColumn<QStringList>("args");
@@ -129,7 +142,8 @@ private slots:
         QTest::newRow("count 0") << QStringList{"12", "--count", "0"};
         QTest::newRow("count missing") << QStringList{"12", "--count"};
         QTest::newRow("count too big") << QStringList{"12", "--count", "99999999"};
-        QTest::newRow("bad seed") << QStringList{"12", "--seed", "-1"};
+        // The seed is the program's option, read once before the command.
+        QTest::newRow("seed of its own") << QStringList{"12", "--seed", "3"};
         QTest::newRow("two topics") << QStringList{"12", "13"};
         QTest::newRow("unknown option") << QStringList{"12", "--colour"};
     }
