@@ -12,6 +12,7 @@
 #include "overview/pdfreport.h"
 #include "overview/reportcommand.h"
 #include "overview_fixture.h"
+#include "support/testtopics.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -142,6 +143,11 @@ int pdfPages(const QByteArray& pdf) {
 class TstOverviewCore : public QObject {
     Q_OBJECT
 private slots:
+    // The table has a column for each topic the menu holds.
+    void initTestCase() {
+        m6::test::register_every_topic();
+        QVERIFY(topic_span() > 0);
+    }
     void dates_data();
     void dates();
     void dateOrder();
@@ -970,7 +976,7 @@ void TstOverviewCore::reviewOnlyLearnerShowsTheReviews() {
     QCOMPARE(t.extra.at(0).text(kAoi), QStringLiteral("2回"));
     QCOMPARE(t.extra.at(1).text(kAoi), QStringLiteral("3問"));
     const QString line = tableLine(table_text(t), kAoi);
-    QCOMPARE(line.count(QStringLiteral("まだ")), kTopics);
+    QCOMPARE(line.count(QStringLiteral("まだ")), topic_span());
     QVERIFY(!line.contains(QStringLiteral(" - ")));
     QVERIFY(line.contains(QRegularExpression(QStringLiteral("  2回 +3問"))));
 }
@@ -1012,7 +1018,7 @@ void TstOverviewCore::learnerSheets() {
         who << s.learner;
     QCOMPARE(who, g.learners.mid(1)); // every pupil, the unnamed shared row aside
     const LearnerSheet& aoi = sheets.at(who.indexOf(kAoi));
-    QCOMPARE(aoi.lines.size(), kTopics + 1);
+    QCOMPARE(aoi.lines.size(), topic_span() + 1);
     const SheetLine& t11 = aoi.lines.at(10);
     QCOMPARE(t11.topic, m6test::T11);
     QCOMPARE((QStringList{t11.drills, t11.latest, t11.best, t11.last}),
@@ -1023,7 +1029,7 @@ void TstOverviewCore::learnerSheets() {
     QCOMPARE(aoi.mistakes.size(), 3);
     QVERIFY(aoi.mistakes.first().startsWith(lineOf("ratio_one_term")));
     const LearnerSheet& yuto = sheets.at(who.indexOf(kYuto));
-    for (int k = 0; k < kTopics; ++k)
+    for (int k = 0; k < topic_span(); ++k)
         QCOMPARE(yuto.lines.at(k).drills, kNotYet);
 
     // One page a learner.

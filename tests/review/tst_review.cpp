@@ -2,9 +2,10 @@
 // across days (the days are given, so no clock is read), the file with its
 // damaged copies and links, and problems that can no longer be shown.
 
-#include "diagnosis/problem.h"
+#include "problem/rules.h"
 #include "review/review.h"
 #include "review/reviewfile.h"
+#include "support/testtopics.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,7 @@ const QDateTime kNow(kDay1, QTime(9, 30));
 class TstReview : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::register_every_topic(); }
     void oldestDroppedBeyondTheLimit();
     void missedAgainStartsOver();
     void longAnswersAreCut();
@@ -213,7 +215,7 @@ void TstReview::journeyThroughTheFile() {
     const QString path = dir.filePath(*review::review_file_name(true, QStringLiteral("はなこ")));
     const auto all = [](int) { return true; };
 
-    const auto first = diagnosis::problem_from_code(1, kFractionLine);
+    const auto first = problem_from_code(1, kFractionLine);
     QVERIFY(first);
     const auto finding = QStringLiteral("whole_times_both");
     auto u = review::update_review(path, kNow, all, [&](QList<Item>& items) {
