@@ -8,6 +8,7 @@
 
 #include "app/wiring.h"
 #include "bench/classfolder.h"
+#include "drill/session.h"
 #include "shell/fonts.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
@@ -58,7 +59,8 @@ int once(int argc, char** argv, const QString& folder) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6-bench"));
-    m6::wire_program();
+    m6::drill::Drills drills;
+    m6::wire_program(drills);
     m6::install_fonts();
     m6::paths::init(folder);
     PASS::seiseki_siyou = true;

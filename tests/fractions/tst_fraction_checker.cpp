@@ -1,3 +1,4 @@
+#include "drill/session.h"
 #include "fractions/checker.h"
 #include "fractions/register.h"
 #include "shell/cli.h"
@@ -46,8 +47,12 @@ Run runCommand(const QStringList& args) {
 
 class TstFractionChecker : public QObject {
     Q_OBJECT
+    // What the drills share, handed to the fraction subsystem as the
+    // program hands it.
+    m6::drill::Drills drills;
+
 private slots:
-    void initTestCase() { m6::register_fractions(); }
+    void initTestCase() { m6::register_fractions(drills); }
 
     void shippedFilesPass_data() {
         QTest::addColumn<QString>("name");

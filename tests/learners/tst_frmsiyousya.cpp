@@ -1,6 +1,7 @@
 // The learner chooser: its three modes, adding, choosing and deleting
 // learners with the files that go with them, and the names it refuses.
 
+#include "drill/session.h"
 #include "learners/frmmeibo.h"
 #include "learners/frmsiyousya.h"
 #include "learners/readings.h"
@@ -44,6 +45,8 @@ class TstFrmsiyousya : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
+    // What the drills share: the score out of 100.
+    m6::drill::Drills drills;
 
     m6test::TestSeams& s() { return **seams; }
     QString file(const QString& name) const { return QDir(env.dataDir()).filePath(name); }
@@ -89,7 +92,7 @@ private slots:
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
         m6::register_learners();
-        m6::register_results();
+        m6::register_results(drills);
         m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(3)));
         PASS::seiseki_siyou = true;
     }

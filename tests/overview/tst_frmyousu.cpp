@@ -3,6 +3,7 @@
 // and opening it from the results book and the topic menu. No book changes.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "overview/frmyousu.h"
 #include "overview/pdfreport.h"
 #include "overview_fixture.h"
@@ -14,6 +15,7 @@
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 
 #include "diagnosis/diagnosis.h"
 #include "overview/folderstore.h"
@@ -81,13 +83,31 @@ QStringList lineNames(const ChartData& d) {
         out << l.name;
     return out;
 }
+// The columns after the topics', by their place among themselves.
+int reviewColumn() {
+    return 1 + topic_span();
+}
+int keptColumn() {
+    return 2 + topic_span();
+}
+int mistakesColumn() {
+    return 3 + topic_span();
+}
+
 } // namespace
 
 class TstFrmyousu : public QObject {
     Q_OBJECT
     m6test::TestEnv env_;
+    // What the drills share, for the test that wires the whole program.
+    m6::drill::Drills drills_;
 
 private slots:
+    // A column a topic of the menu.
+    void initTestCase() {
+        m6::test::register_every_topic();
+        QVERIFY(topic_span() > 0);
+    }
     void init() { env_.reset(); }
     void cleanup() { m6test::close_all_windows(); }
 
@@ -104,7 +124,7 @@ private slots:
         QCOMPARE(m->rowCount(), 7);
         // The learner, the topics, the reviews done, the problems kept, the
         // mistakes.
-        QCOMPARE(m->columnCount(), 1 + 16 + 3);
+        QCOMPARE(m->columnCount(), 1 + topic_span() + 3);
         QCOMPARE(column(m, 0), (QStringList{"みんなで学習", "あおい", "けい（みんなで学習）",
                                             "こわれ", "はると", "ゆうと", "クラスの平均"}));
         QCOMPARE(m->index(rowOf(m, QStringLiteral("ゆうと")), 11).data().toString(),
@@ -140,16 +160,19 @@ private slots:
         w.show();
         auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
         QAbstractItemModel* m = view->model();
-        QCOMPARE(m->headerData(19, Qt::Horizontal).toString(), QStringLiteral("よくあるまちがい"));
+        QCOMPARE(m->headerData(mistakesColumn(), Qt::Horizontal).toString(),
+                 QStringLiteral("よくあるまちがい"));
         // In the words the pupil read after the miss.
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 19).data().toString(),
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), mistakesColumn()).data().toString(),
                  pupilLine("no_flip") + QStringLiteral(" 2\n") + pupilLine("left_to_right") +
                      QStringLiteral(" 1"));
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), 18).data().toString(),
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("あおい")), keptColumn()).data().toString(),
                  QStringLiteral("4問")); // four problems kept, one without a method
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("はると")), 19).data().toString(), QString());
-        QCOMPARE(m->index(rowOf(m, QStringLiteral("クラスの平均")), 19).data().toString(),
+        QCOMPARE(m->index(rowOf(m, QStringLiteral("はると")), mistakesColumn()).data().toString(),
                  QString());
+        QCOMPARE(
+            m->index(rowOf(m, QStringLiteral("クラスの平均")), mistakesColumn()).data().toString(),
+            QString());
     }
 
     void sortingKeepsTheClassRowLast() {
@@ -451,17 +474,19 @@ private slots:
         Frmyousu w({dir.path()});
         w.show();
         auto* view = control<QTableView>(&w, QStringLiteral("tblkurasu"));
-        QCOMPARE(view->model()->headerData(17, Qt::Horizontal).toString(), review);
+        QCOMPARE(view->model()->headerData(reviewColumn(), Qt::Horizontal).toString(), review);
         view->setFocus();
-        view->setCurrentIndex(view->model()->index(0, 17));
+        view->setCurrentIndex(view->model()->index(0, reviewColumn()));
         press(view, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         const QStringList order = column(view->model(), 0);
         QVERIFY2(order.indexOf(QStringLiteral("はな")) < order.indexOf(QStringLiteral("たろう")),
                  qPrintable(order.join(' ')));
-        QCOMPARE(
-            view->model()->index(order.indexOf(QStringLiteral("たろう")), 17).data().toString(),
-            QStringLiteral("10回"));
+        QCOMPARE(view->model()
+                     ->index(order.indexOf(QStringLiteral("たろう")), reviewColumn())
+                     .data()
+                     .toString(),
+                 QStringLiteral("10回"));
     }
 
     // The 個人票 button: one page a pupil of the table.
@@ -488,7 +513,7 @@ private slots:
         m6test::ClassFolders f;
         m6::paths::setDataDir(f.a);
         const auto before = m6test::checksums(f.root.path());
-        m6::wire_program();
+        m6::wire_program(drills_);
 
         PASS::seiseki_siyou = false;
         QWidget* menu = m6::Navigator::instance().show(m6::screens::frmhyosi);

@@ -3,6 +3,8 @@
 
 #include "../worksheets/pdftext.h"
 #include "overview_fixture.h"
+#include "shell/topics.h"
+#include "support/testtopics.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +33,12 @@ class TstReportProgram : public QObject {
     }
 
 private slots:
+    // The topics the program puts on its menu, to count the report's lines.
+    void initTestCase() {
+        m6::test::register_every_topic();
+        QVERIFY(m6::topic_count() > 0);
+    }
+
     void printsTheTable() {
         m6test::ClassFolders f;
         const Run r = run({"--data-dir", f.a, "--data-dir", f.b});
@@ -106,9 +114,10 @@ private slots:
             QVERIFY(page.contains(QStringLiteral("16.おまけ")));
         }
         // ゆうと has tried nothing: まだ on every topic's line and the review's.
-        QCOMPARE(pages.at(4).count(QStringLiteral("まだ")), 16 + 1);
-        // あおい tried topics 1 and 11: fourteen まだ and the review's.
-        QCOMPARE(pages.at(0).count(QStringLiteral("まだ")), 14 + 1);
+        const int topics = m6::topic_count();
+        QCOMPARE(pages.at(4).count(QStringLiteral("まだ")), topics + 1);
+        // あおい tried topics 1 and 11: まだ on every other and the review's.
+        QCOMPARE(pages.at(0).count(QStringLiteral("まだ")), topics - 2 + 1);
         QVERIFY(pages.at(0).contains(QStringLiteral("2026/12/03")));
 
         // The period 2026-12-01..2026-12-02: あおい's topic 1 (12/03) untried.
@@ -118,7 +127,7 @@ private slots:
         QCOMPARE(r.code, 0);
         const QStringList keptPages = m6test::pdf_pages(kept);
         QCOMPARE(keptPages.size(), who.size());
-        QCOMPARE(keptPages.at(0).count(QStringLiteral("まだ")), 15 + 1);
+        QCOMPARE(keptPages.at(0).count(QStringLiteral("まだ")), topics - 1 + 1);
         QVERIFY(keptPages.at(0).contains(QStringLiteral("2026/12/01〜2026/12/02")));
         QVERIFY(!keptPages.at(0).contains(QStringLiteral("2026/12/03")));
         QCOMPARE(m6test::checksums(f.root.path()), before);

@@ -2,6 +2,7 @@
 // box, the 100-record limit, erasing, its menus, and what happens when its
 // file is damaged or cannot be written.
 
+#include "drill/session.h"
 #include "learners/roster.h"
 #include "results/bookstore.h"
 #include "results/frmkekka.h"
@@ -44,6 +45,8 @@ class TstFrmkekka : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
+    // What the drills share: the score out of 100.
+    m6::drill::Drills drills;
 
     m6test::TestSeams& s() { return **seams; }
     QString file(const QString& name) const { return QDir(env.dataDir()).filePath(name); }
@@ -71,7 +74,7 @@ private slots:
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::register_results();
+        m6::register_results(drills);
         m6::set_data_lock_timeout(50);
     }
     void cleanup() {

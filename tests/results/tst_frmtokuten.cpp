@@ -1,6 +1,7 @@
 // The score screen: what it shows, how it stores the drill's result in the
 // results book, and its four ways on (and its close box).
 
+#include "drill/session.h"
 #include "results/frmtokuten.h"
 #include "results/register.h"
 #include "shell/frmhyosi.h"
@@ -11,6 +12,7 @@
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +32,8 @@ class TstFrmtokuten : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
+    // What the drills share: the score out of 100, the review's plan.
+    m6::drill::Drills drills;
     QStringList shown; // drill screens started
 
     m6test::TestSeams& s() { return **seams; }
@@ -62,11 +66,14 @@ class TstFrmtokuten : public QObject {
     }
 
 private slots:
+    // The menu's topics, each naming the screen that serves it; the screens
+    // themselves are stand-ins here.
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
         shown.clear();
-        m6::register_results();
+        m6::register_results(drills);
         auto& nav = m6::Navigator::instance();
         nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
         for (const QString& name : {m6::screens::frmbunsu, m6::screens::frmbunsu2,
@@ -77,13 +84,6 @@ private slots:
                 w->setObjectName(name);
                 return w;
             });
-        for (int i = 0; i <= 7; ++i)
-            nav.setTopicScreen(i, m6::screens::frmbunsu);
-        nav.setTopicScreen(8, m6::screens::frmbunsu2);
-        nav.setTopicScreen(9, m6::screens::frmbunsu2);
-        nav.setTopicScreen(10, m6::screens::frmhi);
-        for (int i = 11; i <= 14; ++i)
-            nav.setTopicScreen(i, m6::screens::frmmetoru);
         m6test::writeBytes(shared(), "0\r\n");
     }
     void cleanup() {

@@ -2,6 +2,7 @@
 // saves the sheets it shows as a PDF and hands the same pages to printing.
 
 #include "pdftext.h"
+#include "problem/rules.h"
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/paths.h"
@@ -9,6 +10,7 @@
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "worksheets/frmpurinto.h"
 #include "worksheets/layout.h"
 
@@ -44,6 +46,7 @@ class TstFrmpurinto : public QObject {
     }
 
 private slots:
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
@@ -66,7 +69,11 @@ private slots:
         QVERIFY(!control<QLabel>(w, "lblmihon")->pixmap().isNull());
 
         auto* topic = control<QComboBox>(w, "cmbtopic");
-        QCOMPARE(topic->count(), 15);
+        // Every topic with problems, in menu order; not the explorer.
+        const std::vector<int> withProblems = m6::topics_with_problems();
+        QCOMPARE(topic->count(), static_cast<int>(withProblems.size()));
+        for (int k = 0; k < topic->count(); ++k)
+            QCOMPARE(topic->itemData(k).toInt(), withProblems.at(static_cast<std::size_t>(k)));
         topic->setCurrentIndex(topic->findData(15));
         auto* kazu = control<QComboBox>(w, "cmbkazu");
         QCOMPARE(kazu->currentData().toInt(), 20);

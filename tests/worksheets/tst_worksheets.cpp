@@ -6,6 +6,7 @@
 #include "shell/paths.h"
 #include "shell/seams.h"
 #include "support/testenv.h"
+#include "support/testtopics.h"
 #include "worksheets/command.h"
 #include "worksheets/layout.h"
 #include "worksheets/sheet.h"
@@ -44,6 +45,14 @@ Run run(const QStringList& args) {
     out.flush();
     err.flush();
     return r;
+}
+
+// The command under the program's fixed seed, as `mizumo6 --seed S
+// --worksheet ...` runs it: the program reads --seed and seeds the whole
+// run before the command.
+Run seeded(quint64 seed, const QStringList& args) {
+    m6::core_seams().setSeed(seed);
+    return run(args);
 }
 
 // An exact fraction of the test's own.
@@ -289,6 +298,7 @@ class TstWorksheets : public QObject {
     QString out(const QString& name) const { return dir.filePath(name); }
 
 private slots:
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
         m6::seams().setSeed(std::nullopt);
@@ -320,8 +330,8 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, says);
         const QString path = out(QStringLiteral("t%1.pdf").arg(topic));
-        const Run r = run({QString::number(topic), "--count", QString::number(count), "--copies",
-                           QString::number(copies), "--seed", "2026", "--out", path});
+        const Run r = seeded(2026, {QString::number(topic), "--count", QString::number(count),
+                                    "--copies", QString::number(copies), "--out", path});
         QCOMPARE(r.rc, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList pages = pdf_pages(path);
@@ -459,9 +469,9 @@ private slots:
         for (const int topic : {4, 11, 14}) {
             const QString a = out("a.pdf"), b = out("b.pdf"), c = out("c.pdf");
             const QString t = QString::number(topic);
-            QCOMPARE(run({t, "--copies", "3", "--seed", "77", "--out", a}).rc, 0);
-            QCOMPARE(run({t, "--copies", "3", "--seed", "77", "--out", b}).rc, 0);
-            QCOMPARE(run({t, "--copies", "3", "--seed", "78", "--out", c}).rc, 0);
+            QCOMPARE(seeded(77, {t, "--copies", "3", "--out", a}).rc, 0);
+            QCOMPARE(seeded(77, {t, "--copies", "3", "--out", b}).rc, 0);
+            QCOMPARE(seeded(78, {t, "--copies", "3", "--out", c}).rc, 0);
             QCOMPARE(pdf_pages(a), pdf_pages(b));
             QVERIFY(problems_of(pdf_pages(a)).byNumber != problems_of(pdf_pages(c)).byNumber);
         }
@@ -478,7 +488,7 @@ private slots:
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("seed (\\d+)")).match(pdf_pages(e).first());
         QVERIFY(m.hasMatch());
-        QCOMPARE(run({"12", "--seed", m.captured(1), "--out", f}).rc, 0);
+        QCOMPARE(seeded(m.captured(1).toULongLong(), {"12", "--out", f}).rc, 0);
         QCOMPARE(pdf_pages(f), pdf_pages(e));
     }
 
@@ -530,7 +540,9 @@ private slots:
         QTest::newRow("copies 0") << QStringList{"12", "--copies", "0", "--out", "X"} << "1 to 200";
         QTest::newRow("copies 201")
             << QStringList{"12", "--copies", "201", "--out", "X"} << "1 から 200";
-        QTest::newRow("bad seed") << QStringList{"12", "--seed", "-1", "--out", "X"} << "--seed";
+        // The seed is the program's option, read once before the command.
+        QTest::newRow("seed of its own")
+            << QStringList{"12", "--seed", "3", "--out", "X"} << "--seed";
         QTest::newRow("unknown option")
             << QStringList{"12", "--colour", "--out", "X"} << "--colour";
         QTest::newRow("two topics") << QStringList{"12", "13", "--out", "X"} << "13";
@@ -771,10 +783,10 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, maxPages);
         const QString keys = out("keys.pdf"), list = out("list.pdf");
-        const QStringList common{
-            QString::number(topic), "--copies", QString::number(copies), "--seed", "8", "--out"};
-        QCOMPARE(run(common + QStringList{keys}).rc, 0);
-        const Run r = run(common + QStringList{list, "--answer-list"});
+        const QStringList common{QString::number(topic), "--copies", QString::number(copies),
+                                 "--out"};
+        QCOMPARE(seeded(8, common + QStringList{keys}).rc, 0);
+        const Run r = seeded(8, common + QStringList{list, "--answer-list"});
         QCOMPARE(r.rc, 0);
         QVERIFY(r.out.contains(QStringLiteral("answer list")));
 

@@ -5,6 +5,7 @@
 #include "learners/readings.h"
 #include "shell/datalock.h"
 #include "shell/wholefile.h"
+#include "support/testtopics.h"
 #include "xapi/delivery.h"
 #include "xapi/queue.h"
 #include "xapi/statement.h"
@@ -120,6 +121,10 @@ class TstXapiCore : public QObject {
     Q_OBJECT
 
 private slots:
+    // The topics as the program has them: a problem's activity names its
+    // line as its topic reads it back.
+    void initTestCase() { m6::test::register_every_topic(); }
+
     void durations_data() {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
@@ -183,7 +188,7 @@ private slots:
         QFETCH(bool, right);
         QFETCH(bool, review);
         QFETCH(bool, scored);
-        Event e = answered(QStringLiteral("はなこ"), 10, QStringLiteral("12 16"), right);
+        Event e = answered(QStringLiteral("はなこ"), 11, QStringLiteral("12 16"), right);
         e.review = review;
         e.scored = scored;
         const QJsonObject a =
@@ -209,7 +214,7 @@ private slots:
                                    .toObject()
                                    .value("id")
                                    .toString();
-        QCOMPARE(parent, review ? review_activity() : topic_activity(10));
+        QCOMPARE(parent, review ? review_activity() : topic_activity(11));
         // Japan's time, written with its offset.
         QCOMPARE(s.value("timestamp").toString(), QStringLiteral("2026-12-12T10:00:05.000+09:00"));
         // The object names the topic (menu number 11) and the problem.
@@ -223,12 +228,12 @@ private slots:
     // The same problem has the same activity id from run to run; different
     // problems and topics have different ones.
     void activityIdsAreStable() {
-        const QString a = problem_activity(11, QStringLiteral("0 0 5"));
-        QCOMPARE(problem_activity(11, QStringLiteral("0 0 5")), a);
-        QVERIFY(problem_activity(11, QStringLiteral("0 0 6")) != a);
-        QVERIFY(problem_activity(12, QStringLiteral("0 0 5")) != a);
-        QVERIFY(topic_activity(0) != topic_activity(1));
-        QVERIFY(a.startsWith(topic_activity(11) + QLatin1Char('/')));
+        const QString a = problem_activity(12, QStringLiteral("0 0 5"));
+        QCOMPARE(problem_activity(12, QStringLiteral("0 0 5")), a);
+        QVERIFY(problem_activity(12, QStringLiteral("0 0 6")) != a);
+        QVERIFY(problem_activity(13, QStringLiteral("0 0 5")) != a);
+        QVERIFY(topic_activity(1) != topic_activity(2));
+        QVERIFY(a.startsWith(topic_activity(12) + QLatin1Char('/')));
     }
 
     void completedStatement_data() {
@@ -242,7 +247,7 @@ private slots:
     void completedStatement() {
         QFETCH(int, points);
         QFETCH(bool, review);
-        const Event e = completed(QString(), 3, points, 83500, review);
+        const Event e = completed(QString(), 4, points, 83500, review);
         const QJsonObject s =
             statement(e, actor(QStringLiteral("https://sis.example.jp/"), QStringLiteral("X")));
         QCOMPARE(s.value("verb").toObject().value("id").toString(),
@@ -262,7 +267,7 @@ private slots:
                      .toBool(),
                  review);
         QCOMPARE(s.value("object").toObject().value("id").toString(),
-                 review ? review_activity() : topic_activity(3));
+                 review ? review_activity() : topic_activity(4));
     }
 
     void actorNamesOnlyWhenAsked() {
@@ -288,9 +293,9 @@ private slots:
 
         QList<Event> events;
         for (int i = 0; i < 5; ++i)
-            events << answered(i % 2 == 0 ? QStringLiteral("はなこ") : QStringLiteral("たろう"), 0,
+            events << answered(i % 2 == 0 ? QStringLiteral("はなこ") : QStringLiteral("たろう"), 1,
                                QStringLiteral("p%1").arg(i), true);
-        events << completed(QString(), 0, 50, 1000, false);
+        events << completed(QString(), 1, 50, 1000, false);
         QStringList ids;
         for (const Event& e : events)
             ids << e.id;
@@ -323,7 +328,7 @@ private slots:
 
         // Names go only when the teacher says so.
         l.sendNames = true;
-        QList<Event> named{answered(QStringLiteral("たろう"), 0, QStringLiteral("x"), false)};
+        QList<Event> named{answered(QStringLiteral("たろう"), 1, QStringLiteral("x"), false)};
         QCOMPARE(enqueue(dir.path(), l, named, 0), QueueWrite::Done);
         QCOMPARE(read_queue(dir.path())
                      .statements.last()
@@ -341,7 +346,7 @@ private slots:
             // the events stay for a later try.
             QLockFile other(QDir(dir.path()).filePath(QString::fromLatin1(m6::kDataLockName)));
             QVERIFY(other.tryLock(0));
-            QList<Event> events{answered(QString(), 0, QStringLiteral("a"), true)};
+            QList<Event> events{answered(QString(), 1, QStringLiteral("a"), true)};
             QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Busy);
             QCOMPARE(events.size(), 1);
             QCOMPARE(queue_length(dir.path()), 0);
@@ -350,7 +355,7 @@ private slots:
         // through, nor read.
         QTemporaryDir elsewhere;
         QVERIFY(QFile::link(elsewhere.path(), queue_dir(dir.path())));
-        QList<Event> events{answered(QString(), 0, QStringLiteral("a"), true)};
+        QList<Event> events{answered(QString(), 1, QStringLiteral("a"), true)};
         QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Failed);
         QCOMPARE(events.size(), 1);
         QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
@@ -360,7 +365,7 @@ private slots:
     // A damaged file stays where it is and is never sent; the rest goes.
     void unreadableFilesStay() {
         QTemporaryDir dir;
-        QList<Event> events{answered(QString(), 0, QStringLiteral("a"), true)};
+        QList<Event> events{answered(QString(), 1, QStringLiteral("a"), true)};
         QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Done);
         QFile bad(
             QDir(queue_dir(dir.path())).filePath(QStringLiteral("0000000000000-000000-bad.json")));
@@ -402,7 +407,7 @@ private slots:
         QTemporaryDir dir;
         QList<Event> events;
         for (int i = 0; i < 7; ++i)
-            events << answered(QString(), 1, QStringLiteral("p%1").arg(i), i % 2 == 0);
+            events << answered(QString(), 2, QStringLiteral("p%1").arg(i), i % 2 == 0);
         const QList<Event> all = events;
         QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Done);
 
@@ -426,8 +431,8 @@ private slots:
     // statements stay queued (they go again, and the LRS keeps each id once).
     void deliveryWhileTheFolderIsBusy() {
         QTemporaryDir dir;
-        QList<Event> events{answered(QString(), 1, QStringLiteral("a"), true),
-                            answered(QString(), 1, QStringLiteral("b"), true)};
+        QList<Event> events{answered(QString(), 2, QStringLiteral("a"), true),
+                            answered(QString(), 2, QStringLiteral("b"), true)};
         QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Done);
         QLockFile other(QDir(dir.path()).filePath(QString::fromLatin1(m6::kDataLockName)));
         QVERIFY(other.tryLock(0));
@@ -443,7 +448,7 @@ private slots:
 
     void nothingSentWithoutAUsableLrs() {
         QTemporaryDir dir;
-        QList<Event> events{answered(QString(), 1, QStringLiteral("a"), true)};
+        QList<Event> events{answered(QString(), 2, QStringLiteral("a"), true)};
         QCOMPARE(enqueue(dir.path(), school(), events, 0), QueueWrite::Done);
         ScriptedSender s;
         Lrs none;

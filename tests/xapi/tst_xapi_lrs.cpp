@@ -6,6 +6,7 @@
 // was down.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "learners/readings.h"
 #include "shell/navigator.h"
@@ -181,6 +182,9 @@ class TstXapiLrs : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
+    // What the drills of one test share, made afresh for each test before
+    // the program is wired around it.
+    std::unique_ptr<m6::drill::Drills> drills;
     QString node;
     m6test::TestSeams& ts() { return **seams; }
 
@@ -224,7 +228,7 @@ class TstXapiLrs : public QObject {
             e.id = m6::xapi::new_uuid();
             e.when = QDateTime(QDate(2026, 12, 12), QTime(9, 0, i % 60), Qt::UTC);
             e.registration = QStringLiteral("5b7e0c8e-1d2f-4a6b-9c3d-000000000001");
-            e.topic = 11;
+            e.topic = 12;
             e.problem = QStringLiteral("%1").arg(i);
             e.answer = {QString::number(i)};
             e.right = i % 3 != 0;
@@ -255,10 +259,12 @@ private slots:
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
         seams = std::make_unique<m6test::ScopedSeams>();
+        drills = std::make_unique<m6::drill::Drills>();
         m6::xapi::Recorder::instance().reset();
     }
     void cleanup() {
         m6test::close_all_windows();
+        drills.reset();
         seams.reset();
         m6::xapi::Recorder::instance().reset();
     }
@@ -276,7 +282,7 @@ private slots:
         infos.insert(QStringLiteral("はなこ"),
                      {QStringLiteral("はなこ"), QStringLiteral("S-0042")});
         QCOMPARE(m6::learners::write_learner_infos(env.dataDir(), infos), m6::WholeFileError::None);
-        m6::wire_program();
+        m6::wire_program(*drills);
         PASS::kojin = true;
         PASS::namae = QStringLiteral("はなこ");
         m6::Navigator::instance().show(m6::screens::frmhyosi);
@@ -347,7 +353,7 @@ private slots:
             if (verbOf(s) == m6::xapi::kAnswered) {
                 success.insert(idOf(s), s.value("result").toObject().value("success").toBool());
                 QVERIFY(s.value("object").toObject().value("id").toString().startsWith(
-                    m6::xapi::topic_activity(0) + QStringLiteral("/problem/")));
+                    m6::xapi::topic_activity(1) + QStringLiteral("/problem/")));
             } else {
                 QCOMPARE(verbOf(s), m6::xapi::kCompleted);
                 end = s;
@@ -365,7 +371,7 @@ private slots:
         QCOMPARE(result.value("score").toObject().value("scaled").toDouble(), points / 100.0);
         QCOMPARE(result.value("score").toObject().value("max").toInt(), 100);
         QCOMPARE(end.value("object").toObject().value("id").toString(),
-                 m6::xapi::topic_activity(0));
+                 m6::xapi::topic_activity(1));
         QVERIFY(!end.value("context")
                      .toObject()
                      .value("extensions")
@@ -487,9 +493,10 @@ private slots:
     void nothingWithoutAnLrs() {
         setLrs(QString());
         m6::xapi::Recorder& r = m6::xapi::Recorder::instance();
-        r.begun(0, false);
-        r.judged(m6::drill::Judged{0, 0, QStringLiteral("p"), {QStringLiteral("1")}, true, true});
-        r.finished(m6::drill::Finished{0, 1, 10, 10, false});
+        r.begun(1, false);
+        r.judged(m6::drill::Judged{
+            1, 0, m6::Problem{1, m6::TwoTermProblem{}}, {QStringLiteral("1")}, true, true});
+        r.finished(m6::drill::Finished{1, 1, 10, 10, false});
         QCOMPARE(r.pending(), 0);
         QCOMPARE(ts().pendingTimers(), 0);
         QVERIFY(!QFileInfo::exists(m6::xapi::queue_dir(env.dataDir())));
@@ -517,7 +524,7 @@ private slots:
                  m6::xapi::QueueWrite::Done);
         if (!lrsSet)
             setLrs(QString());
-        m6::wire_program();
+        m6::wire_program(*drills);
         QWidget* w = m6::Navigator::instance().show(m6::screens::frmyousu);
         QVERIFY(w != nullptr);
         auto* note = control<QLabel>(w, "lblxapi");
