@@ -2,6 +2,7 @@
 // results book, and its four ways on (and its close box).
 
 #include "drill/session.h"
+#include "fractions/register.h"
 #include "results/frmtokuten.h"
 #include "results/register.h"
 #include "shell/frmhyosi.h"
@@ -74,6 +75,10 @@ private slots:
         seams = std::make_unique<m6test::ScopedSeams>();
         shown.clear();
         m6::register_results(drills);
+        // The fraction subsystem as the program wires it (it tells a
+        // starting drill its problem set's kind), its screens then stood in
+        // for below.
+        m6::register_fractions(drills);
         auto& nav = m6::Navigator::instance();
         nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
         for (const QString& name : {m6::screens::frmbunsu, m6::screens::frmbunsu2,
