@@ -5,6 +5,7 @@
 //   results_harness siyousya [NAMES...]
 // The data folder is a fresh temporary one each time.
 
+#include "drill/session.h"
 #include "learners/register.h"
 #include "results/register.h"
 #include "shell/fonts.h"
@@ -14,6 +15,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "support/results_util.h"
+#include "support/testtopics.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
     m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
     m6::paths::setDataDir(data.path());
     m6::Navigator::instance().add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
-    m6::register_results();
+    // The menu's topics, for the drill's title; what the drills share.
+    m6::test::register_every_topic();
+    m6::drill::Drills drills;
+    m6::register_results(drills);
     m6::register_learners();
 
     const QStringList args = app.arguments().mid(1);
