@@ -9,12 +9,15 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 #include "typed/frmhi.h"
 
 #include <QApplication>
+#include <memory>
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,6 +47,7 @@ public:
 
 class TstJourney : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
@@ -77,7 +81,9 @@ private slots:
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
     }
     void cleanup() {
         m6test::close_all_windows();
@@ -158,12 +164,12 @@ private slots:
         QString printed;
         QString errors;
         {
+            // As `mizumo6 --sample N --seed S` runs it: the program reads the
+            // seed and seeds the run before the command.
+            seeded.setSeed(seed);
             QTextStream out(&printed);
             QTextStream err(&errors);
-            QCOMPARE(sample->run(
-                         {QString::number(topic), "--count", "10", "--seed", QString::number(seed)},
-                         out, err),
-                     0);
+            QCOMPARE(sample->run({QString::number(topic), "--count", "10"}, out, err), 0);
         }
         const QStringList lines = printed.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 10);

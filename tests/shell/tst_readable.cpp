@@ -6,6 +6,7 @@
 // every control a pupil can reach.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "shell/boxlabel.h"
@@ -25,6 +26,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <memory>
+#include <vector>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +95,7 @@ bool scaled() {
 
 class TstReadable : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
@@ -172,7 +176,9 @@ private slots:
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
         PASS::oto = false;
     }
     void cleanup() {
