@@ -7,6 +7,7 @@
 //
 // Run it with bench/fraction_open.sh, or directly on any Qt platform.
 
+#include "drill/session.h"
 #include "fractions/register.h"
 #include "shell/fonts.h"
 #include "shell/frmhyosi.h"
@@ -84,11 +85,8 @@ int main(int argc, char** argv) {
 
     m6::Navigator& nav = m6::Navigator::instance();
     nav.add(m6::screens::frmhyosi, [] { return new m6::Frmhyosi; });
-    for (int i = 0; i <= 7; ++i)
-        nav.setTopicScreen(i, m6::screens::frmbunsu);
-    nav.setTopicScreen(8, m6::screens::frmbunsu2);
-    nav.setTopicScreen(9, m6::screens::frmbunsu2);
-    m6::register_fractions();
+    m6::drill::Drills drills;
+    m6::register_fractions(drills);
 
     QTextStream out(stdout);
     out << "platform " << QGuiApplication::platformName() << ", " << rounds

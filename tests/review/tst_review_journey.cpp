@@ -3,6 +3,7 @@
 // review of them from the menu passing from screen to screen, and the review
 // emptied by right answers on two days.
 
+#include "drill/session.h"
 #include "app/wiring.h"
 #include "fractions/fractiondrill.h"
 #include "fractions/problemset.h"
@@ -18,6 +19,8 @@
 #include "support/testenv.h"
 #include "support/testseams.h"
 
+#include <memory>
+#include <vector>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -59,6 +62,7 @@ struct Seen {
 
 class TstReviewJourney : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
     std::unique_ptr<QTemporaryDir> resources;
@@ -152,7 +156,9 @@ private slots:
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
         PASS::seiseki_siyou = true;
         PASS::kojin = true;
         PASS::namae = QStringLiteral("はなこ");
