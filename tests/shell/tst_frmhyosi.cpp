@@ -1,5 +1,6 @@
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
+#include "shell/topics.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "drill/session.h"
@@ -75,7 +76,7 @@ private slots:
         auto menu = openMenu();
         QCOMPARE(menu->windowTitle(), QStringLiteral("ミズモ　６年  Ver 2.21"));
         auto* list = control<QListWidget>(menu, "List1");
-        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->count(), m6::topic_count());
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
             texts << list->item(i)->text();

@@ -13,6 +13,9 @@
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
+#include "problem/rules.h"
+#include "shell/topics.h"
 #include "typed/frmhi.h"
 
 #include <QApplication>
@@ -77,6 +80,9 @@ class TstJourney : public QObject {
     }
 
 private slots:
+    // The menu's rows are there before the first run is wired (a table of
+    // cases reads them).
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
@@ -200,15 +206,29 @@ private slots:
                  firstWrong ? QStringLiteral("90") : QStringLiteral("100"));
     }
 
+    // Every row of the menu opens the screen of its problems' family.
     void everyTopicOpensItsScreen_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("screen");
-        const char* screens[16] = {"frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu2", "frmbunsu2", "frmhi",     "frmmetoru",
-                                   "frmmetoru", "frmmetoru", "frmmetoru", "frmhajime"};
-        for (int i = 0; i < 16; ++i)
-            QTest::addRow("%d", i + 1) << i << QString::fromLatin1(screens[i]);
+        const auto screenOf = [](int topic) {
+            const m6::ProblemRules* rules = m6::problem_rules(topic);
+            if (rules == nullptr)
+                return m6::screens::frmhajime; // the one topic without problems
+            switch (rules->family) {
+            case m6::Family::Fraction:
+                return m6::screens::frmbunsu;
+            case m6::Family::ThreeTerm:
+                return m6::screens::frmbunsu2;
+            case m6::Family::Ratio:
+                return m6::screens::frmhi;
+            case m6::Family::Metric:
+                break;
+            }
+            return m6::screens::frmmetoru;
+        };
+        QVERIFY(m6::topic_count() > 0);
+        for (int row = 0; row < m6::topic_count(); ++row)
+            QTest::addRow("%d", m6::topic_in_row(row)) << row << screenOf(m6::topic_in_row(row));
     }
     void everyTopicOpensItsScreen() {
         QFETCH(int, index);

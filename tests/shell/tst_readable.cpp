@@ -14,6 +14,7 @@
 #include "shell/frmhyosi.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
+#include "shell/topics.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "support/screens.h"
@@ -447,7 +448,7 @@ private slots:
     void topicsShowWhole() {
         QWidget* menu = open(m6::screens::frmhyosi);
         auto* list = control<QListWidget>(menu, "List1");
-        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->count(), m6::topic_count());
         const QFontMetrics fm(list->font());
         const int margin =
             2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
