@@ -52,7 +52,7 @@ struct ExtraColumn {
 };
 
 struct ClassTable {
-    QList<Row> rows; // in the order of Gathered::learners
+    QList<Row> rows;                                      // in the order of Gathered::learners
     QList<MeanCell> mean = QList<MeanCell>(topic_span()); // a column a menu number, from 1
     const MeanCell& meanOf(int topic) const { return mean[topic - 1]; }
     int unknownTopic = 0; // records whose topic is none of the menu's (reviews aside)

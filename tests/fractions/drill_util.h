@@ -3,8 +3,8 @@
 // the way the menu does, private problem files, fake menu and score screens,
 // and typing answers.
 
-#include "fractions/fractiondrill.h"
 #include "drill/session.h"
+#include "fractions/fractiondrill.h"
 #include "fractions/register.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"

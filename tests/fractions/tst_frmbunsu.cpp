@@ -1,7 +1,7 @@
 #include "drill_util.h"
-#include "fractions/topics.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/problemset.h"
+#include "fractions/topics.h"
 #include "notebook/drawpad.h"
 #include "shell/layout.h"
 

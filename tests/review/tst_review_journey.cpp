@@ -3,8 +3,8 @@
 // review of them from the menu passing from screen to screen, and the review
 // emptied by right answers on two days.
 
-#include "drill/session.h"
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "fractions/problemset.h"
 #include "learners/roster.h"
@@ -19,8 +19,6 @@
 #include "support/testenv.h"
 #include "support/testseams.h"
 
-#include <memory>
-#include <vector>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -34,6 +32,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include <numeric>
 

@@ -1,14 +1,14 @@
-#include "shell/frmhyosi.h"
-#include "shell/navigator.h"
-#include "shell/topics.h"
-#include "shell/pass.h"
-#include "shell/screens.h"
 #include "drill/session.h"
 #include "fractions/register.h"
-#include "support/testtopics.h"
+#include "shell/frmhyosi.h"
+#include "shell/navigator.h"
+#include "shell/pass.h"
+#include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 
 #include <QAction>
 #include <QApplication>

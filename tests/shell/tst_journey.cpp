@@ -1,6 +1,9 @@
 // Whole journeys through the wired program, as a pupil makes them: from the
 // menu through a drill to the score screen, and into the results book.
 
+#include "app/wiring.h"
+#include "drill/session.h"
+#include "problem/rules.h"
 #include "results/kekkafile.h"
 #include "shell/cli.h"
 #include "shell/frmhyosi.h"
@@ -8,19 +11,14 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
-#include "app/wiring.h"
-#include "drill/session.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
-#include "problem/rules.h"
-#include "shell/topics.h"
 #include "typed/frmhi.h"
 
 #include <QApplication>
-#include <memory>
-#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +29,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextStream>
+#include <memory>
+#include <vector>
 
 using m6test::control;
 using m6test::settle;

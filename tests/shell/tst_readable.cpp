@@ -14,9 +14,9 @@
 #include "shell/frmhyosi.h"
 #include "shell/layout.h"
 #include "shell/navigator.h"
-#include "shell/topics.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -27,8 +27,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <memory>
-#include <vector>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +39,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 

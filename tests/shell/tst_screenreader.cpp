@@ -22,13 +22,13 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <memory>
-#include <vector>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 using m6test::control;
 

@@ -11,9 +11,9 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
-#include "support/testtopics.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "support/typed_util.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
@@ -301,7 +301,8 @@ private slots:
         QCOMPARE(r.heard.size(), 2);
         QCOMPARE(r.heard[0].topic, 11);
         QCOMPARE(r.heard[0].number, 0);
-        QCOMPARE(m6::problem_code(r.heard[0].problem), QStringLiteral("%1 %2 %3").arg(k1, k2, first));
+        QCOMPARE(m6::problem_code(r.heard[0].problem),
+                 QStringLiteral("%1 %2 %3").arg(k1, k2, first));
         QCOMPARE(r.heard[0].answer, (QStringList{k1, k2}));
         QVERIFY(r.heard[0].right);
         QCOMPARE(r.heard[1].number, 1);

@@ -7,9 +7,9 @@
 // The pause after a check never ends here, so the mark, the praise or the
 // message stays on screen until the picture is taken.
 
-#include "drill/session.h"
 #include "app/wiring.h"
 #include "diagnosis/diagnosis.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "review/reviewfile.h"
