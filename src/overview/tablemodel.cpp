@@ -128,7 +128,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
         return t_.extra.value(section - 1 - topic_span()).title;
     }
     if (role == Qt::ToolTipRole && section >= 1 && section <= topic_span())
-        return topic_titles().at(section - 1) +
+        return topic_title(section) +
                QStringLiteral("\n各欄: 最新の得点/最高の得点、回数（クリックでならべかえ）");
     return {};
 }
