@@ -1,13 +1,13 @@
 // The program's composition: every subsystem's topics, every screen under
-// its name, and the console commands, around the drills' shared state. Kept out of main() so the tests that walk whole
-// journeys through the program wire it the same way.
+// its name, and the console commands, around the drills' shared state. Kept out of main() so the
+// tests that walk whole journeys through the program wire it the same way.
 
 #include "app/wiring.h"
 
+#include "drill/session.h"
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/screens.h"
-#include "drill/session.h"
 
 #include "areas/register.h"
 #include "fractions/register.h"

@@ -429,7 +429,8 @@ QString powerText(int exp) {
 // "1ha＝100a": the larger unit first.
 QString relationText(const Pair& u) {
     const bool down = u.dir != metric::Direction::Up;
-    return QStringLiteral("1%1＝%2%3").arg(down ? u.from : u.to, powerText(u.exp), down ? u.to : u.from);
+    return QStringLiteral("1%1＝%2%3")
+        .arg(down ? u.from : u.to, powerText(u.exp), down ? u.to : u.from);
 }
 
 // Units without sides (a, ha, L, mL, kL): the point moved the wrong number
@@ -444,12 +445,11 @@ QList<WrongAnswer> unitRelation(const Problem& p) {
     if (u->dir == metric::Direction::Same)
         words = {relation, QStringLiteral("数はそのままです")};
     else
-        words = {relation,
-                 QStringLiteral("%1を%2になおすと、小数点は%3へ %4 けたうつります")
-                     .arg(u->from, u->to,
-                          u->dir == metric::Direction::Down ? QStringLiteral("右")
-                                                            : QStringLiteral("左"))
-                     .arg(u->exp)};
+        words = {relation, QStringLiteral("%1を%2になおすと、小数点は%3へ %4 けたうつります")
+                               .arg(u->from, u->to,
+                                    u->dir == metric::Direction::Down ? QStringLiteral("右")
+                                                                      : QStringLiteral("左"))
+                               .arg(u->exp)};
     for (int k = 1; k <= 6; ++k)
         for (int sign : {1, -1})
             out << decimal(u->n, u->answerExp + sign * k, words);
@@ -595,7 +595,6 @@ bool isThreeTerm(const Topic& t) {
 
 // --- the worked step ---------------------------------------------------
 
-
 StepPart word(const QString& text) {
     StepPart p;
     p.text = text;
@@ -734,8 +733,7 @@ const std::vector<Method>& methods() {
          topicsWhere([](const Topic& t) { return isFraction(t) || isThreeTerm(t); }), upsideDown},
         {QStringLiteral("no_flip"), QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
          QStringLiteral("わる数を逆数にしない"),
-         QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
-         topicsWhere([](const Topic& t) {
+         QStringLiteral("÷分数は、わる数を逆数にしてかけます。"), topicsWhere([](const Topic& t) {
              return (byFraction(t) && t.division()) || isThreeTerm(t);
          }),
          noFlip},
@@ -755,7 +753,8 @@ const std::vector<Method>& methods() {
          QStringLiteral("分母も整数でわった"),
          QStringLiteral("分子と分母を同じ数でわっても、大きさは同じです。整数は分母にかけます。"),
          topicsWhere(wholeDivide), wholeOnBothParts},
-        {QStringLiteral("whole_into_numerator"), QStringLiteral("整数でわるときは、分母に整数をかけます。"),
+        {QStringLiteral("whole_into_numerator"),
+         QStringLiteral("整数でわるときは、分母に整数をかけます。"),
          QStringLiteral("÷整数を分子にかけた"),
          QStringLiteral("整数でわるときは、分母に整数をかけます。"), topicsWhere(wholeDivide),
          wholeIntoNumerator},
@@ -810,7 +809,8 @@ const std::vector<Method>& methods() {
              return t.unit == &metric::area_generator() || t.unit == &metric::volume_generator();
          }),
          unitRelation},
-        {QStringLiteral("metric_power_of_ten"), QStringLiteral("小数点の位置が %1 けたずれています。"),
+        {QStringLiteral("metric_power_of_ten"),
+         QStringLiteral("小数点の位置が %1 けたずれています。"),
          QStringLiteral("小数点の位置のずれ"), QStringLiteral("小数点の位置がずれています。"),
          topicsWhere(metricTopics), powerOfTen},
     };

@@ -105,11 +105,11 @@ private:
 struct Verdict {
     bool taken = false; // false when the drill was not open: nothing happened
     bool right = false;
-    bool scored = false;              // not the second try at a problem
-    std::optional<Message> message;   // the topic's own word on a wrong answer
-    Remark remark;                    // the likely mistake, with its worked step
-    int rightSoFar = 0;               // scored right answers, this one included
-    bool last = false;                // the drill ends after this problem's pause
+    bool scored = false;            // not the second try at a problem
+    std::optional<Message> message; // the topic's own word on a wrong answer
+    Remark remark;                  // the likely mistake, with its worked step
+    int rightSoFar = 0;             // scored right answers, this one included
+    bool last = false;              // the drill ends after this problem's pause
     bool waitsForPupil() const { return !remark.line.isEmpty(); }
 };
 

@@ -3,8 +3,8 @@
 #include "fractions/fraction.h"
 #include "fractions/hints.h"
 
-#include "shell/cp932.h"
 #include "fractions/topics.h"
+#include "shell/cp932.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -97,7 +97,9 @@ FractionDrill::FractionDrill(drill::Drills& drills, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(drills),
       turns_(
           session_, *this,
-          [this](int ms, std::function<void()> then) { seams().pause(ms, waits_, std::move(then)); },
+          [this](int ms, std::function<void()> then) {
+              seams().pause(ms, waits_, std::move(then));
+          },
           [this](std::function<void()> then) { seams().waitForPupil(waits_, std::move(then)); }) {
     setWindowTitle(QStringLiteral("ミズモ　６年"));
 

@@ -1,8 +1,8 @@
 #include "fractions/problemset.h"
 
+#include "fractions/topics.h"
 #include "shell/coreseams.h"
 #include "shell/cp932.h"
-#include "fractions/topics.h"
 #include "shell/wholefile.h"
 
 #include <QFileInfo>

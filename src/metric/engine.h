@@ -81,7 +81,6 @@ const Generator& volume_generator(); // mondaikasa
 // 100..999, 1000..9999, (1..9) x 10 and (1..9) x 100.
 std::vector<SizeClass> thousands(const QString (&hints)[6]);
 
-
 // Draws one problem: reseeds, draws kumi and keta in the table's order, then
 // the count of the size class.
 Problem generate(const Generator& g);

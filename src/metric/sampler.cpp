@@ -11,8 +11,7 @@ namespace m6::metric {
 
 QString sampled_topics() {
     const std::vector<int> drawn = generated_topics();
-    return drawn.empty() ? QString()
-                         : QStringLiteral("%1-%2").arg(drawn.front()).arg(drawn.back());
+    return drawn.empty() ? QString() : QStringLiteral("%1-%2").arg(drawn.front()).arg(drawn.back());
 }
 
 namespace {

@@ -68,6 +68,9 @@ void add_unit_topic(int number, const QString& title, const QString& shortTitle,
     add_problem_rules(std::move(rules));
 }
 
+// A unit topic is a line here: its menu number, its titles, and its table,
+// a file of its own under units/ (declared in engine.h, or just above its
+// line here).
 void register_topics() {
     add_unit_topic(12, QStringLiteral("12.メートル法のしくみ（長さ）"), QStringLiteral("長さ"),
                    length_generator());

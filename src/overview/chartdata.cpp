@@ -103,7 +103,7 @@ ChartData ChartMaker::make(const ChartSelection& s) const {
         break;
     }
     case ChartSelection::Topic: {
-        d.title = topic_titles().value(s.topic - 1);
+        d.title = topic_title(s.topic);
         QHash<QString, DayScores> byLearner;
         for (const Entry& e : g_.entries)
             if (e.topic == s.topic && usable(e))

@@ -34,7 +34,7 @@ ClassTable make_table(const Gathered& g) {
             }
             continue;
         }
-        Cell& c = r.cells[e.topic - 1];
+        Cell& c = r.cell(e.topic);
         ++c.drills;
         c.last = e.date;
         if (e.score) {

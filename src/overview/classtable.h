@@ -23,7 +23,9 @@ struct Cell {
 
 struct Row {
     QString learner;
-    QList<Cell> cells = QList<Cell>(topic_span());
+    QList<Cell> cells = QList<Cell>(topic_span()); // a column a menu number, from 1
+    Cell& cell(int topic) { return cells[topic - 1]; }
+    const Cell& cell(int topic) const { return cells[topic - 1]; }
     int reviewDrills = 0;  // ふくしゅう drills done
     RecordDate reviewLast; // the date of the latest
     int kept = 0;          // problems kept for review
@@ -50,8 +52,9 @@ struct ExtraColumn {
 };
 
 struct ClassTable {
-    QList<Row> rows; // in the order of Gathered::learners
-    QList<MeanCell> mean = QList<MeanCell>(topic_span());
+    QList<Row> rows;                                      // in the order of Gathered::learners
+    QList<MeanCell> mean = QList<MeanCell>(topic_span()); // a column a menu number, from 1
+    const MeanCell& meanOf(int topic) const { return mean[topic - 1]; }
     int unknownTopic = 0; // records whose topic is none of the menu's (reviews aside)
     QList<ExtraColumn> extra;
     QString period; // period_text of the records' period, "" for all

@@ -415,7 +415,7 @@ void Frmyousu::fillChoices() {
         for (const QString& l : shown_.learners)
             cbogurafu_->addItem(QStringLiteral("学習者: ") + l, QStringLiteral("l") + l);
         for (int k = 1; k <= topic_span(); ++k)
-            cbogurafu_->addItem(QStringLiteral("内容: ") + topic_titles().at(k - 1),
+            cbogurafu_->addItem(QStringLiteral("内容: ") + topic_title(k),
                                 QStringLiteral("t") + QString::number(k));
         const int at = cbogurafu_->findData(keep);
         cbogurafu_->setCurrentIndex(at >= 0 ? at : 0);

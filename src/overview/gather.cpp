@@ -78,10 +78,10 @@ std::optional<int> parse_score(const QString& field) {
 }
 
 int topic_number(const QString& field) {
-    const QStringList& titles = topic_titles();
-    const qsizetype exact = titles.indexOf(field.trimmed());
-    if (exact >= 0)
-        return static_cast<int>(exact) + 1;
+    const QString title = field.trimmed();
+    for (const Topic& t : topics())
+        if (t.title == title)
+            return t.number;
     static const QRegularExpression numbered(QStringLiteral("^\\s*([0-9]{1,2})[.．]"));
     const auto m = numbered.match(field);
     if (m.hasMatch()) {

@@ -593,7 +593,7 @@ QList<LearnerSheet> learner_sheets(const Gathered& g, const ClassTable& t) {
         for (int k = 0; k < topic_span(); ++k) {
             const Cell& c = r.cells[k];
             SheetLine l;
-            l.topic = topic_titles().at(k);
+            l.topic = topic_title(k + 1);
             if (c.drills == 0) {
                 l.drills = kNotYet;
             } else {

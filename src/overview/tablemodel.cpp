@@ -53,12 +53,12 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     int drills = 0;
     if (topic > 0) {
         if (mean) {
-            const MeanCell& m = t_.mean[topic - 1];
+            const MeanCell& m = t_.meanOf(topic);
             latest = m.latest;
             best = m.best;
             drills = m.drills;
         } else {
-            const Cell& cell = t_.rows.at(r).cells[topic - 1];
+            const Cell& cell = t_.rows.at(r).cell(topic);
             latest = cell.latest ? std::optional<double>(*cell.latest) : std::nullopt;
             best = cell.best ? std::optional<double>(*cell.best) : std::nullopt;
             drills = cell.drills;
@@ -70,13 +70,13 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
             return mean ? kMeanRow : t_.rows.at(r).learner;
         if (topic > 0) {
             QString text =
-                mean ? mean_text(t_.mean[topic - 1]) : cell_text(t_.rows.at(r).cells[topic - 1]);
+                mean ? mean_text(t_.meanOf(topic)) : cell_text(t_.rows.at(r).cell(topic));
             return text.replace(QLatin1Char(' '), QLatin1Char('\n'));
         }
         return mean ? QString() : t_.extra.at(extra).text(t_.rows.at(r).learner);
     case Qt::ToolTipRole:
         if (topic > 0)
-            return topic_titles().at(topic - 1) + QLatin1Char('\n') + detail(drills, latest, best);
+            return topic_title(topic) + QLatin1Char('\n') + detail(drills, latest, best);
         return {};
     case Qt::BackgroundRole:
         if (topic > 0)
@@ -128,7 +128,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
         return t_.extra.value(section - 1 - topic_span()).title;
     }
     if (role == Qt::ToolTipRole && section >= 1 && section <= topic_span())
-        return topic_titles().at(section - 1) +
+        return topic_title(section) +
                QStringLiteral("\n各欄: 最新の得点/最高の得点、回数（クリックでならべかえ）");
     return {};
 }

@@ -14,9 +14,8 @@ std::vector<ProblemRules>& table() {
 void add_problem_rules(ProblemRules rules) {
     remove_problem_rules(rules.topic);
     std::vector<ProblemRules>& rows = table();
-    const auto at = std::find_if(rows.begin(), rows.end(), [&rules](const ProblemRules& r) {
-        return r.topic > rules.topic;
-    });
+    const auto at = std::find_if(rows.begin(), rows.end(),
+                                 [&rules](const ProblemRules& r) { return r.topic > rules.topic; });
     rows.insert(at, std::move(rules));
 }
 

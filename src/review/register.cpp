@@ -175,9 +175,10 @@ void register_review(drill::Drills& drills) {
     drills.setLearnerSource(
         [] { return PASS::kojin ? QStringLiteral("k:") + PASS::namae : QStringLiteral("all"); });
     Navigator::instance().add(screens::frmmiru, [] { return new Frmmiru; });
-    Navigator::instance().addCommand(
-        screens::fukusyu,
-        MenuCommand{review_available, [&drills](QWidget* from) { return start_review(drills, from); }});
+    Navigator::instance().addCommand(screens::fukusyu,
+                                     MenuCommand{review_available, [&drills](QWidget* from) {
+                                                     return start_review(drills, from);
+                                                 }});
 }
 
 } // namespace m6

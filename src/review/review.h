@@ -20,9 +20,9 @@ namespace m6::review {
 // The topic title a review drill's record carries in the results book.
 inline const QString kReviewTitle = QStringLiteral("ふくしゅう");
 
-inline constexpr int kMaxProblems = 200;                     // kept a learner; the oldest go first
-inline constexpr int kDrillLength = 10; // problems in one review drill, as in any drill
-inline constexpr int kRightDays = 2;                         // days answered right to leave
+inline constexpr int kMaxProblems = 200; // kept a learner; the oldest go first
+inline constexpr int kDrillLength = 10;  // problems in one review drill, as in any drill
+inline constexpr int kRightDays = 2;     // days answered right to leave
 // A box can be typed into without end; what is kept of a wrong answer is
 // its start, so the file stays small.
 inline constexpr int kMaxAnswerBoxes = 3;

@@ -75,7 +75,9 @@ TypedFrame::TypedFrame(drill::Drills& drills, const FrameLook& look, QWidget* pa
       look_(look), session_(drills),
       turns_(
           session_, *this,
-          [this](int ms, std::function<void()> then) { seams().pause(ms, waits_, std::move(then)); },
+          [this](int ms, std::function<void()> then) {
+              seams().pause(ms, waits_, std::move(then));
+          },
           [this](std::function<void()> then) { seams().waitForPupil(waits_, std::move(then)); }) {
     setObjectName(look.name);
     setWindowTitle(QStringLiteral("ミズモ　６年生"));

@@ -320,7 +320,7 @@ QString instruction(int topic) {
     switch (*family) {
     case Family::Fraction:
         return (kind != nullptr && kind->division() ? QStringLiteral("わり算をしましょう。")
-                                                     : QStringLiteral("かけ算をしましょう。")) +
+                                                    : QStringLiteral("かけ算をしましょう。")) +
                lowest;
     case Family::ThreeTerm:
         return (kind != nullptr && kind->productsOnly

@@ -91,7 +91,9 @@ struct FakeView : Turns::View {
         return stay;
     }
     void clearVerdict() override { asked << QStringLiteral("clear"); }
-    void showWaiting(bool w) override { asked << (w ? QStringLiteral("wait") : QStringLiteral("go")); }
+    void showWaiting(bool w) override {
+        asked << (w ? QStringLiteral("wait") : QStringLiteral("go"));
+    }
     void showNext() override { asked << QStringLiteral("next"); }
     void handOver(int topic) override { asked << QStringLiteral("hand over %1").arg(topic); }
     void showScore() override { asked << QStringLiteral("score"); }

@@ -3,6 +3,7 @@
 // the way the menu does, private problem files, fake menu and score screens,
 // and typing answers.
 
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "fractions/register.h"
 #include "shell/navigator.h"
@@ -53,7 +54,7 @@ public:
     DrillWorld() {
         env.reset();
         seams = std::make_unique<ScopedSeams>();
-        m6::register_fractions();
+        m6::register_fractions(drills);
         auto& nav = m6::Navigator::instance();
         for (const QString& name : {m6::screens::frmhyosi, m6::screens::frmtokuten}) {
             nav.add(name, [this, name] {
@@ -64,10 +65,6 @@ public:
                 return w;
             });
         }
-        for (int i = 0; i <= 7; ++i)
-            nav.setTopicScreen(i, m6::screens::frmbunsu);
-        nav.setTopicScreen(8, m6::screens::frmbunsu2);
-        nav.setTopicScreen(9, m6::screens::frmbunsu2);
     }
     ~DrillWorld() {
         close_all_windows();
@@ -75,6 +72,9 @@ public:
     }
 
     TestSeams& s() { return **seams; }
+    // What the drills of this world share: the plan, the remarker, the
+    // listeners of every drill.
+    m6::drill::Drills drills;
 
     // Problem files of the test's own, in a resource folder of their own;
     // each line is written as it stands, ended by CR LF.

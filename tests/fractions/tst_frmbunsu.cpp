@@ -1,6 +1,7 @@
 #include "drill_util.h"
 #include "fractions/drillwidgets.h"
 #include "fractions/problemset.h"
+#include "fractions/topics.h"
 #include "notebook/drawpad.h"
 #include "shell/layout.h"
 
@@ -622,10 +623,13 @@ private slots:
         DrillWorld::answerRight(d);
         DrillWorld::key(d, Qt::Key_Return);
         QCOMPARE(r.heard.size(), 2);
+        // The third row of the menu is topic 3; its problem is the line's.
+        const m6::Problem asked = m6::fractions::fraction_problem(
+            3, m6::fractions::read_fields(d->mondai_gyou()[static_cast<std::size_t>(line)]));
         for (const m6::drill::Judged& j : r.heard) {
-            QCOMPARE(j.topic, 2);
+            QCOMPARE(j.topic, 3);
             QCOMPARE(j.number, 0);
-            QCOMPARE(j.problem, d->mondai_gyou()[static_cast<std::size_t>(line)]);
+            QCOMPARE(j.problem, asked);
         }
         QCOMPARE(r.heard[0].answer, (QStringList{num(k.seisuu + 1), num(k.bunbo), num(k.bunsi)}));
         QVERIFY(!r.heard[0].right);

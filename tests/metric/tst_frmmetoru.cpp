@@ -2,16 +2,20 @@
 // unit labels, the hints and their menu, the judgement through the answer
 // box and the pad's point key, and a whole drill to the score screen.
 
+#include "drill/session.h"
 #include "metric/engine.h"
 #include "metric/frmmetoru.h"
 #include "metric/register.h"
+#include "metric/topics.h"
 #include "notebook/register.h"
 #include "shell/fonts.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "support/typed_util.h"
 #include "typed/fitlabel.h"
 #include "typed/register.h"
@@ -39,6 +43,7 @@ int keyOf(QChar c) {
 
 class TstFrmmetoru : public QObject {
     Q_OBJECT
+    m6::drill::Drills drills;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
     QStringList shown;
@@ -71,8 +76,9 @@ private slots:
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
         shown.clear();
-        m6::register_typed();
-        m6::register_metric();
+        m6::test::register_every_topic();
+        m6::register_typed(drills);
+        m6::register_metric(drills);
         m6::register_notebook();
         m6test::fake_screen(m6::screens::frmtokuten, &shown);
         m6test::fake_screen(m6::screens::frmhyosi, &shown);
@@ -169,7 +175,7 @@ private slots:
     }
     void topicChoosesTheGenerator() {
         QFETCH(int, bangou);
-        const m6::metric::Generator* g = m6::metric::generator_for(bangou);
+        const m6::metric::Generator* g = m6::metric::generator_of_topic(m6::topic_in_row(bangou));
         QStringList units;
         for (const auto& pair : g->pairs)
             units << pair.kotaeTani;

@@ -4,6 +4,7 @@
 // emptied by right answers on two days.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "fractions/problemset.h"
 #include "learners/roster.h"
@@ -31,6 +32,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include <numeric>
 
@@ -59,6 +62,7 @@ struct Seen {
 
 class TstReviewJourney : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
     std::unique_ptr<QTemporaryDir> resources;
@@ -152,7 +156,9 @@ private slots:
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
         PASS::seiseki_siyou = true;
         PASS::kojin = true;
         PASS::namae = QStringLiteral("はなこ");

@@ -1,10 +1,14 @@
+#include "drill/session.h"
+#include "fractions/register.h"
 #include "shell/frmhyosi.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +30,7 @@ using m6::MsgResult;
 class TstFrmhyosi : public QObject {
     Q_OBJECT
     m6test::TestEnv env;
+    m6::drill::Drills drills;
     std::unique_ptr<m6test::ScopedSeams> seams;
     QStringList shown; // screens the menu asked for
 
@@ -38,8 +43,12 @@ class TstFrmhyosi : public QObject {
     }
 
 private slots:
+    // The menu's topics as the subsystems add them, the fraction drills'
+    // start (the kind they read) included; the screens are stand-ins.
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
+        m6::register_fractions(drills);
         seams = std::make_unique<m6test::ScopedSeams>();
         shown.clear();
         auto& nav = m6::Navigator::instance();
@@ -54,12 +63,6 @@ private slots:
                 w->setObjectName(name);
                 return w;
             });
-        const QString table[16] = {"frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu2", "frmbunsu2", "frmhi",     "frmmetoru",
-                                   "frmmetoru", "frmmetoru", "frmmetoru", "frmhajime"};
-        for (int i = 0; i < 16; ++i)
-            nav.setTopicScreen(i, table[i]);
     }
     void cleanup() {
         m6test::close_all_windows();
@@ -73,7 +76,7 @@ private slots:
         auto menu = openMenu();
         QCOMPARE(menu->windowTitle(), QStringLiteral("ミズモ　６年  Ver 2.21"));
         auto* list = control<QListWidget>(menu, "List1");
-        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->count(), m6::topic_count());
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
             texts << list->item(i)->text();
@@ -388,8 +391,10 @@ private slots:
         QCOMPARE(PASS::syurui, qint16(syurui));
     }
     void numberedTopicWithoutScreenShowsMenu() {
-        m6::Navigator::instance().setTopicScreen(4, QString());
+        const m6::Topic five = *m6::topic_numbered(5);
+        m6::add_topic({5, five.title, five.shortTitle, QString()});
         QWidget* w = m6::start_numbered_topic(5);
+        m6::add_topic(five);
         QVERIFY(w != nullptr);
         QCOMPARE(w->objectName(), QStringLiteral("frmhyosi"));
     }

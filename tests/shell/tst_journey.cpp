@@ -1,6 +1,9 @@
 // Whole journeys through the wired program, as a pupil makes them: from the
 // menu through a drill to the score screen, and into the results book.
 
+#include "app/wiring.h"
+#include "drill/session.h"
+#include "problem/rules.h"
 #include "results/kekkafile.h"
 #include "shell/cli.h"
 #include "shell/frmhyosi.h"
@@ -8,10 +11,11 @@
 #include "shell/pass.h"
 #include "shell/paths.h"
 #include "shell/screens.h"
-#include "app/wiring.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "typed/frmhi.h"
 
 #include <QApplication>
@@ -25,6 +29,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextStream>
+#include <memory>
+#include <vector>
 
 using m6test::control;
 using m6test::settle;
@@ -44,6 +50,7 @@ public:
 
 class TstJourney : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
@@ -73,11 +80,16 @@ class TstJourney : public QObject {
     }
 
 private slots:
+    // The menu's rows are there before the first run is wired (a table of
+    // cases reads them).
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() {
         env.reset();
         m6::paths::create_initial_files(env.dataDir());
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
     }
     void cleanup() {
         m6test::close_all_windows();
@@ -158,12 +170,12 @@ private slots:
         QString printed;
         QString errors;
         {
+            // As `mizumo6 --sample N --seed S` runs it: the program reads the
+            // seed and seeds the run before the command.
+            seeded.setSeed(seed);
             QTextStream out(&printed);
             QTextStream err(&errors);
-            QCOMPARE(sample->run(
-                         {QString::number(topic), "--count", "10", "--seed", QString::number(seed)},
-                         out, err),
-                     0);
+            QCOMPARE(sample->run({QString::number(topic), "--count", "10"}, out, err), 0);
         }
         const QStringList lines = printed.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 10);
@@ -194,15 +206,29 @@ private slots:
                  firstWrong ? QStringLiteral("90") : QStringLiteral("100"));
     }
 
+    // Every row of the menu opens the screen of its problems' family.
     void everyTopicOpensItsScreen_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("screen");
-        const char* screens[16] = {"frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu",  "frmbunsu",  "frmbunsu",  "frmbunsu",
-                                   "frmbunsu2", "frmbunsu2", "frmhi",     "frmmetoru",
-                                   "frmmetoru", "frmmetoru", "frmmetoru", "frmhajime"};
-        for (int i = 0; i < 16; ++i)
-            QTest::addRow("%d", i + 1) << i << QString::fromLatin1(screens[i]);
+        const auto screenOf = [](int topic) {
+            const m6::ProblemRules* rules = m6::problem_rules(topic);
+            if (rules == nullptr)
+                return m6::screens::frmhajime; // the one topic without problems
+            switch (rules->family) {
+            case m6::Family::Fraction:
+                return m6::screens::frmbunsu;
+            case m6::Family::ThreeTerm:
+                return m6::screens::frmbunsu2;
+            case m6::Family::Ratio:
+                return m6::screens::frmhi;
+            case m6::Family::Metric:
+                break;
+            }
+            return m6::screens::frmmetoru;
+        };
+        QVERIFY(m6::topic_count() > 0);
+        for (int row = 0; row < m6::topic_count(); ++row)
+            QTest::addRow("%d", m6::topic_in_row(row)) << row << screenOf(m6::topic_in_row(row));
     }
     void everyTopicOpensItsScreen() {
         QFETCH(int, index);

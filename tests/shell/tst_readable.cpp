@@ -6,6 +6,7 @@
 // every control a pupil can reach.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "shell/boxlabel.h"
@@ -15,6 +16,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
@@ -37,6 +39,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 
@@ -92,6 +96,7 @@ bool scaled() {
 
 class TstReadable : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
@@ -172,7 +177,9 @@ private slots:
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
         PASS::oto = false;
     }
     void cleanup() {
@@ -441,7 +448,7 @@ private slots:
     void topicsShowWhole() {
         QWidget* menu = open(m6::screens::frmhyosi);
         auto* list = control<QListWidget>(menu, "List1");
-        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->count(), m6::topic_count());
         const QFontMetrics fm(list->font());
         const int margin =
             2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);

@@ -8,6 +8,7 @@
 // hear nothing here.
 
 #include "app/wiring.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "shell/navigator.h"
 #include "shell/pass.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 using m6test::control;
 
@@ -88,6 +91,7 @@ void walk(QAccessibleInterface* root, QList<QObject*>& seen) {
 
 class TstScreenReader : public QObject {
     Q_OBJECT
+    std::vector<std::unique_ptr<m6::drill::Drills>> drillRuns;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
     m6test::TestSeams& s() { return **seams; }
@@ -123,7 +127,9 @@ private slots:
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::wire_program();
+        // A fresh run's drills; those of earlier runs outlive their screens.
+        drillRuns.push_back(std::make_unique<m6::drill::Drills>());
+        m6::wire_program(*drillRuns.back());
         PASS::oto = false;
     }
     void cleanup() {

@@ -12,6 +12,7 @@
 #include "shell/wholefile.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,8 @@ class TstShellCore : public QObject {
     m6test::TestEnv env;
 
 private slots:
+    // The options name the menu's topics, which the subsystems add.
+    void initTestCase() { m6::test::register_every_topic(); }
     void init() { env.reset(); }
 
     void settingMissingReadsFalse() {
@@ -481,82 +484,84 @@ private slots:
         delete kept;
     }
 
-    // Every row as the menu numbers it: the screen that serves it, the
-    // problem-set kind the drill reads and the file of that kind.
-    void topicTable_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("file");
-        const QStringList twoTerm = {"mon17", "mon22", "mon13", "mon14",
-                                     "mon18", "mon23", "mon15", "mon16"};
-        for (int i = 0; i < 8; ++i)
-            QTest::addRow("topic %d", i + 1)
-                << i + 1 << m6::screens::frmbunsu << 12 + i << twoTerm.at(i);
-        QTest::newRow("topic 9") << 9 << m6::screens::frmbunsu2 << 20 << "mon24";
-        QTest::newRow("topic 10") << 10 << m6::screens::frmbunsu2 << 21 << "mon21";
-        QTest::newRow("topic 11") << 11 << m6::screens::frmhi << 0 << "";
-        for (int n = 12; n <= 15; ++n)
-            QTest::addRow("topic %d", n) << n << m6::screens::frmmetoru << 0 << "";
-        QTest::newRow("topic 16") << 16 << m6::screens::frmhajime << 0 << "";
-    }
-    void topicTable() {
-        QFETCH(int, number);
-        QFETCH(QString, screen);
-        QFETCH(int, kind);
-        QFETCH(QString, file);
-        QCOMPARE(m6::topic_count(), 16);
-        const m6::Topic* t = m6::topic_numbered(number);
-        QVERIFY(t != nullptr);
-        QCOMPARE(t->index(), number - 1);
-        QCOMPARE(m6::topic_at(number - 1), t);
-        QVERIFY(t->title.startsWith(QString::number(number) + "."));
-        QCOMPARE(m6::topic_titles().at(number - 1), t->title);
-        QVERIFY(!t->shortTitle.isEmpty());
-        QCOMPARE(t->screen, screen);
-        QCOMPARE(t->kind, kind);
-        QCOMPARE(t->problemFile, file);
-        QCOMPARE(t->hasProblems(), number != 16);
-        if (kind != 0) {
-            QCOMPARE(m6::topic_of_kind(kind), t);
-            QCOMPARE(m6::topic_of_problem_file("data/" + file), t);
-        }
-    }
-    void topicTableOutside() {
+    // The menu's rows are what the subsystems add: in the order of their
+    // numbers whatever the order of adding, one row a number, and the menu
+    // row and the number convert both ways.
+    void topicRegistry() {
+        const auto numbers = [] {
+            QList<int> n;
+            for (const m6::Topic& t : m6::topics())
+                n << t.number;
+            return n;
+        };
+        const int before = m6::topic_count();
+        m6::add_topic({93, "93.c", "c", "screen c"});
+        m6::add_topic({91, "91.a", "a", "screen a"});
+        m6::add_topic({92, "92.b", "b", "screen b"});
+        m6::add_topic({92, "92.B", "B", "screen B"}); // replaces 92
+        QCOMPARE(m6::topic_count(), before + 3);
+        QCOMPARE(numbers().mid(before), (QList<int>{91, 92, 93}));
+        QCOMPARE(m6::topic_numbered(92)->title, QStringLiteral("92.B"));
+        QCOMPARE(m6::topic_titles().mid(before), (QStringList{"91.a", "92.B", "93.c"}));
+        QCOMPARE(m6::topic_short_titles().mid(before), (QStringList{"a", "B", "c"}));
+        QCOMPARE(m6::row_of_topic(93), before + 2);
+        QCOMPARE(m6::topic_in_row(before + 1), 92);
+        QCOMPARE(m6::topic_title(91), QStringLiteral("91.a"));
+        QCOMPARE(m6::topic_title(94), QStringLiteral("94")); // no such topic: its number
+        QCOMPARE(m6::row_of_topic(94), -1);
+        QCOMPARE(m6::topic_in_row(-1), 0);
+        QCOMPARE(m6::topic_in_row(before + 3), 0);
         QVERIFY(m6::topic_numbered(0) == nullptr);
-        QVERIFY(m6::topic_numbered(17) == nullptr);
-        QVERIFY(m6::topic_at(-1) == nullptr);
-        QVERIFY(m6::topic_of_kind(0) == nullptr);
-        QVERIFY(m6::topic_of_kind(22) == nullptr);
-        QVERIFY(m6::topic_of_problem_file("") == nullptr);
-        QVERIFY(m6::topic_of_problem_file("mon17.txt") == nullptr);
-        QCOMPARE(m6::first_kind(), 12);
-        QCOMPARE(m6::last_kind(), 21);
-        QCOMPARE(m6::first_topic_with_problems(), 1);
-        QCOMPARE(m6::last_topic_with_problems(), 15);
+        for (int n : {91, 92, 93})
+            m6::remove_topic(n);
+        QCOMPARE(m6::topic_count(), before);
+        QVERIFY(m6::topic_numbered(92) == nullptr);
     }
 
-    void startTopicSetsSyuruiAfterShowing() {
+    // Starting a topic shows the screen its row names, then tells the
+    // screen's subsystem (the fraction drills set the kind they read later).
+    void startTopicTellsItsSubsystemAfterShowing() {
         m6test::ScopedSeams s;
+        const int before = m6::topic_count();
+        m6::add_topic({81, "81.x", "x", "drill"});
+        m6::add_topic({82, "82.y", "y", "plain"});
+        m6::add_topic({83, "83.z", "z", "nowhere"});
         qint16 seenWhileShown = -1;
-        m6::Navigator::instance().add("drill", [&] {
+        QList<int> started;
+        m6::Navigator& nav = m6::Navigator::instance();
+        nav.add("drill", [&] {
             seenWhileShown = PASS::syurui;
             return new QWidget;
         });
-        m6::Navigator::instance().setTopicScreen(3, "drill");
-        m6::Navigator::instance().setTopicScreen(10, "drill");
+        nav.add("plain", [] { return new QWidget; });
+        nav.whenTopicStarts("drill", [&](int topic) {
+            started << topic;
+            PASS::syurui = static_cast<qint16>(topic - 66);
+        });
         PASS::syurui = 5;
-        PASS::bangou = 3;
+        PASS::bangou = static_cast<qint16>(m6::row_of_topic(81));
+        QCOMPARE(m6::current_topic(), 81);
         QWidget* w = m6::start_topic();
         QVERIFY(w != nullptr);
         QCOMPARE(seenWhileShown, qint16(5));
         QCOMPARE(PASS::syurui, qint16(15));
+        QCOMPARE(started, QList<int>{81});
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
-        PASS::bangou = 10;
+        PASS::bangou = static_cast<qint16>(m6::row_of_topic(82));
         QVERIFY(m6::start_topic() != nullptr);
-        QCOMPARE(PASS::syurui, qint16(15));
-        PASS::bangou = 11; // nothing registered
+        QCOMPARE(PASS::syurui, qint16(15)); // not the drill's: left alone
+        QCOMPARE(started, QList<int>{81});
+        PASS::bangou = static_cast<qint16>(m6::row_of_topic(83)); // no screen of that name
         QVERIFY(m6::start_topic() == nullptr);
+        // Handed over to a topic: its row is chosen and it is started.
+        QVERIFY(m6::hand_over_to_topic(81) != nullptr);
+        QCOMPARE(PASS::bangou, static_cast<qint16>(m6::row_of_topic(81)));
+        QCOMPARE(started, (QList<int>{81, 81}));
+        for (int n : {81, 82, 83})
+            m6::remove_topic(n);
+        QCOMPARE(m6::topic_count(), before);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
     }
 };
 

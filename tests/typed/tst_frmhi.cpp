@@ -2,6 +2,7 @@
 // praise and marks, the ten-problem cycle and the hand-off to the score
 // screen, leaving during the pause, and the notebook beside the drill.
 
+#include "drill/session.h"
 #include "notebook/drawpad.h"
 #include "notebook/notebook.h"
 #include "notebook/register.h"
@@ -12,6 +13,7 @@
 #include "shell/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "support/typed_util.h"
 #include "typed/answerbox.h"
 #include "typed/fitlabel.h"
@@ -52,6 +54,7 @@ struct Recorder : m6::drill::Listener {
 
 class TstFrmhi : public QObject {
     Q_OBJECT
+    m6::drill::Drills drills;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
     QStringList shown;
@@ -114,7 +117,8 @@ private slots:
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
         shown.clear();
-        m6::register_typed();
+        m6::test::register_every_topic();
+        m6::register_typed(drills);
         m6::register_notebook();
         m6test::fake_screen(m6::screens::frmtokuten, &shown);
         m6test::fake_screen(m6::screens::frmhyosi, &shown);
@@ -295,9 +299,10 @@ private slots:
         box(w, 0)->setText(QStringLiteral("0"));
         control<QPushButton>(w, "cmdtasikame")->click();
         QCOMPARE(r.heard.size(), 2);
-        QCOMPARE(r.heard[0].topic, 10);
+        QCOMPARE(r.heard[0].topic, 11);
         QCOMPARE(r.heard[0].number, 0);
-        QCOMPARE(r.heard[0].problem, QStringLiteral("%1 %2 %3").arg(k1, k2, first));
+        QCOMPARE(m6::problem_code(r.heard[0].problem),
+                 QStringLiteral("%1 %2 %3").arg(k1, k2, first));
         QCOMPARE(r.heard[0].answer, (QStringList{k1, k2}));
         QVERIFY(r.heard[0].right);
         QCOMPARE(r.heard[1].number, 1);

@@ -1,6 +1,7 @@
 // The typed-answer drills on a wide 1920 x 1080 screen: the whole design grid
 // stays on the screen, with and without the notebook.
 
+#include "drill/session.h"
 #include "metric/register.h"
 #include "notebook/notebook.h"
 #include "notebook/register.h"
@@ -10,6 +11,7 @@
 #include "shell/screens.h"
 #include "support/testenv.h"
 #include "support/testseams.h"
+#include "support/testtopics.h"
 #include "support/typed_util.h"
 #include "typed/register.h"
 #include "typed/typedframe.h"
@@ -23,6 +25,7 @@ using m6test::control;
 
 class TstTypedWide : public QObject {
     Q_OBJECT
+    m6::drill::Drills drills;
     m6test::TestEnv env;
     std::unique_ptr<m6test::ScopedSeams> seams;
 
@@ -42,8 +45,9 @@ private slots:
     void init() {
         env.reset();
         seams = std::make_unique<m6test::ScopedSeams>();
-        m6::register_typed();
-        m6::register_metric();
+        m6::test::register_every_topic();
+        m6::register_typed(drills);
+        m6::register_metric(drills);
         m6::register_notebook();
     }
     void cleanup() {

@@ -9,6 +9,7 @@
 
 #include "app/wiring.h"
 #include "diagnosis/diagnosis.h"
+#include "drill/session.h"
 #include "fractions/fractiondrill.h"
 #include "metric/frmmetoru.h"
 #include "review/reviewfile.h"
@@ -73,8 +74,7 @@ void answer_fraction(m6::FractionDrill* d, bool right) {
 }
 
 // The first wrong answer the named method gives for a problem.
-std::optional<m6::diagnosis::WrongAnswer> wrong_by(const m6::diagnosis::Problem& p,
-                                                   const QString& method) {
+std::optional<m6::diagnosis::WrongAnswer> wrong_by(const m6::Problem& p, const QString& method) {
     for (const m6::diagnosis::Method& m : m6::diagnosis::methods())
         if (m.id == method)
             if (const auto all = m.wrongAnswers(p); !all.isEmpty())
@@ -84,8 +84,7 @@ std::optional<m6::diagnosis::WrongAnswer> wrong_by(const m6::diagnosis::Problem&
 
 // A fraction drill's problem answered with the answer of a known mistake.
 void answer_fraction_by(m6::FractionDrill* d, const QString& method) {
-    const QString line = d->current_line();
-    const auto p = m6::diagnosis::problem_from_code(PASS::bangou + 1, line);
+    const auto& p = d->session().problem();
     const auto w = p ? wrong_by(*p, method) : std::nullopt;
     if (!w)
         return;
@@ -98,9 +97,7 @@ void answer_fraction_by(m6::FractionDrill* d, const QString& method) {
 
 // A metric drill's problem answered with the answer of a known mistake.
 void answer_metric_by(m6::Frmmetoru* f, const QStringList& methods) {
-    m6::diagnosis::Problem p;
-    p.topic = PASS::bangou + 1;
-    p.metric = f->problem();
+    const m6::Problem p{m6::current_topic(), f->problem()};
     std::optional<m6::diagnosis::WrongAnswer> w;
     for (const QString& method : methods)
         if (!w)
@@ -131,7 +128,8 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
     m6::paths::setDataDir(data.path());
-    m6::wire_program();
+    m6::drill::Drills drills;
+    m6::wire_program(drills);
     PASS::oto = false;
 
     const QString what = app.arguments().value(1, QStringLiteral("menu"));

@@ -7,6 +7,7 @@
 // answers the first problem right after 2.4 seconds, so a picture taken at 3
 // seconds shows the praise (SEED picks the word and colour).
 
+#include "drill/session.h"
 #include "metric/frmmetoru.h"
 #include "metric/register.h"
 #include "notebook/register.h"
@@ -16,6 +17,7 @@
 #include "shell/paths.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
+#include "shell/topics.h"
 #include "typed/frmhi.h"
 #include "typed/register.h"
 
@@ -31,12 +33,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     m6::install_fonts();
     m6::paths::setResourceDir(QStringLiteral(M6_SOURCE_DATA_DIR));
+    m6::drill::Drills drills;
     m6::register_notebook();
-    m6::register_typed();
-    m6::register_metric();
+    m6::register_typed(drills);
+    m6::register_metric(drills);
     const int topic = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 11;
     PASS::oto = false;
-    PASS::bangou = static_cast<qint16>(topic - 1);
+    PASS::bangou = static_cast<qint16>(m6::row_of_topic(topic));
     QWidget* w =
         m6::Navigator::instance().show(topic == 11 ? m6::screens::frmhi : m6::screens::frmmetoru);
     if (w == nullptr)
