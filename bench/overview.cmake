@@ -4,4 +4,4 @@
 add_executable(m6bench_overview ${CMAKE_CURRENT_LIST_DIR}/overview_report.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/classfolder.h)
 target_include_directories(m6bench_overview PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(m6bench_overview PRIVATE m6overviewcore)
+target_link_libraries(m6bench_overview PRIVATE m6overviewcore m6areascore)

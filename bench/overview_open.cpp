@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--once") == 0)
         return once(argc, argv, QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
+    m6bench::put_topics_on_menu();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     QTemporaryDir empty, full;
     if (!m6bench::make_class(full.path(), 40, m6::results::kMaxRecords))

@@ -92,6 +92,7 @@ bool measure(const char* label, const QStringList& folders, qsizetype records, i
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    m6bench::put_topics_on_menu();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir dir, out;
     constexpr int kClass = 40, kFolders = 25;

@@ -80,6 +80,9 @@ public:
     QPainter& painter() { return p_; }
     QPdfWriter& writer() { return writer_; }
     int count() const { return page_; }
+    // The first of the two passes, which only counts the pages: nothing it
+    // draws is kept.
+    bool counting() const { return total_ == 0; }
 
     void newPage() {
         writer_.newPage();
@@ -159,6 +162,10 @@ private:
 // many columns as its names need (its text growing smaller before a name is
 // ever abbreviated).
 void drawChart(Pages& pages, const QRectF& area, const ChartData& d, qreal fontPoints) {
+    // A chart fills the room it is given and never turns a page, so the pass
+    // that counts pages need not draw it.
+    if (pages.counting())
+        return;
     QPainter& p = pages.painter();
     auto mm = [&](qreal v) { return pages.mm(v); };
     const int n = static_cast<int>(d.lines.size());
