@@ -619,16 +619,9 @@ void FractionDrill::announce_problem() {
 }
 
 void FractionDrill::announce_mark(bool right) {
-    // What the line beside the mark says now, however it came to say it.
     QString text = spoken_mark(right);
-    const QLabel* line = pansindan_->line();
-    if (pansindan_->isVisibleTo(this) && !line->text().isEmpty()) {
-        text += QStringLiteral("　") +
-                QString(line->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString step = drill::step_text(pansindan_->stepView()->step());
-        if (!step.isEmpty())
-            text += QStringLiteral("　") + step;
-    }
+    if (const QString remark = pansindan_->spoken(this); !remark.isEmpty())
+        text += QStringLiteral("　") + remark;
     announcer_->say(text);
 }
 

@@ -192,4 +192,15 @@ void RemarkPanel::arrange() {
                        std::max(step_->heightFor(stepWidth), r.bottom() - m - stepTop + 1));
 }
 
+QString RemarkPanel::spoken(const QWidget* screen) const {
+    // What the panel says now, however it came to say it.
+    if (!isVisibleTo(screen) || line_->text().isEmpty())
+        return QString();
+    QString text = QString(line_->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString step = step_text(step_->step());
+    if (!step.isEmpty())
+        text += QStringLiteral("　") + step;
+    return text;
+}
+
 } // namespace m6

@@ -55,6 +55,9 @@ public:
     // line is empty. The hint appears only while the drill waits.
     void showRemark(const Remark& remark, bool stacked, const QFont& font);
     void setWaiting(bool waiting);
+    // What a screen reader is told of the panel after a mark: the line, on
+    // one line, then its step; "" while nothing is on view in `screen`.
+    QString spoken(const QWidget* screen) const;
 
 private:
     void arrange();

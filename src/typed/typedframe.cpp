@@ -432,15 +432,8 @@ void TypedFrame::announce_problem() {
 
 void TypedFrame::announce_mark(bool right) {
     QString text = spoken_mark(right) + QStringLiteral("　") + lbltokuten_->text();
-    // What the line under the mark says now, however it came to say it.
-    const QLabel* line = pansindan_->line();
-    if (pansindan_->isVisibleTo(this) && !line->text().isEmpty()) {
-        text += QStringLiteral("　") +
-                QString(line->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString step = drill::step_text(pansindan_->stepView()->step());
-        if (!step.isEmpty())
-            text += QStringLiteral("　") + step;
-    }
+    if (const QString remark = pansindan_->spoken(this); !remark.isEmpty())
+        text += QStringLiteral("　") + remark;
     announcer_->say(text);
 }
 
