@@ -164,7 +164,10 @@ bool Session::repeatPrevious() {
     remark_ = Remark();
     --number_;
     repeating_ = true;
-    if (previous_)
+    // A given problem is the plan's; a drawn one is the one shown before.
+    if (given_)
+        problem_ = *drills_.plan.at(number_);
+    else if (previous_)
         problem_ = previous_;
     return true;
 }
