@@ -38,7 +38,8 @@ Graph read_graph(const QString& src) {
     return g;
 }
 
-// A cycle through `from`, as the folders met; empty when there is none.
+// A cycle, as its folders in order with the first one again at the end;
+// empty when there is none.
 QStringList cycle(const Graph& g) {
     QHash<QString, int> state; // 1 on the way, 2 done
     QStringList path;
@@ -47,7 +48,8 @@ QStringList cycle(const Graph& g) {
         path << u;
         for (const QString& v : g.value(u)) {
             if (state.value(v) == 1) {
-                path << v;
+                // Only the cycle itself, from the folder met again.
+                path = path.mid(path.indexOf(v)) << v;
                 return true;
             }
             if (state.value(v) == 0 && visit(v))
@@ -105,7 +107,11 @@ private slots:
     // The finder itself sees a cycle where there is one.
     void cycleIsSeen() {
         Graph g{{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}, {"d", {"a"}}};
-        QCOMPARE(cycle(g).size(), 4);
+        // Whichever folder the search starts from (a hash's order varies).
+        const QStringList c = cycle(g);
+        QCOMPARE(c.size(), 4);
+        QCOMPARE(c.first(), c.last());
+        QCOMPARE(QSet<QString>(c.begin(), c.end()), (QSet<QString>{"a", "b", "c"}));
         g["c"].clear();
         QVERIFY(cycle(g).isEmpty());
     }
