@@ -557,7 +557,7 @@ bool matches(const Problem& p, const Answer& answer, const WrongAnswer& wrong) {
 
 // What a method needs to know of a topic to tell whether it applies: the
 // fraction kind's rules, the unit table, or that it is the ratio topic.
-struct Topic {
+struct TopicFacts {
     int number = 0;
     const fractions::KindRow* kind = nullptr;
     const metric::Generator* unit = nullptr;
@@ -573,7 +573,7 @@ struct Topic {
 template <typename Pred> QList<int> topicsWhere(Pred pred) {
     QList<int> r;
     for (const m6::Topic& row : m6::topics()) {
-        Topic t;
+        TopicFacts t;
         t.number = row.number;
         t.kind = fractions::kind_row_of_topic(row.number);
         t.unit = metric::generator_of_topic(row.number);
@@ -583,13 +583,13 @@ template <typename Pred> QList<int> topicsWhere(Pred pred) {
     }
     return r;
 }
-bool isFraction(const Topic& t) {
+bool isFraction(const TopicFacts& t) {
     return t.kind != nullptr && !t.kind->threeTerm;
 }
-bool byFraction(const Topic& t) { // a fraction operand after the operator
+bool byFraction(const TopicFacts& t) { // a fraction operand after the operator
     return isFraction(t) && !t.wholeSecond();
 }
-bool isThreeTerm(const Topic& t) {
+bool isThreeTerm(const TopicFacts& t) {
     return t.kind != nullptr && t.kind->threeTerm;
 }
 
@@ -718,30 +718,32 @@ Step metricStep(const Problem& p) {
 } // namespace
 
 const std::vector<Method>& methods() {
-    const auto metricTopics = [](const Topic& t) { return t.unit != nullptr; };
-    const auto ratioTopics = [](const Topic& t) { return t.ratio; };
-    const auto wholeTimes = [](const Topic& t) {
+    const auto metricTopics = [](const TopicFacts& t) { return t.unit != nullptr; };
+    const auto ratioTopics = [](const TopicFacts& t) { return t.ratio; };
+    const auto wholeTimes = [](const TopicFacts& t) {
         return isFraction(t) && t.wholeSecond() && !t.division();
     };
-    const auto wholeDivide = [](const Topic& t) {
+    const auto wholeDivide = [](const TopicFacts& t) {
         return isFraction(t) && t.wholeSecond() && t.division();
     };
     // The words of the sixth-year textbook: 逆数, 約分, 帯分数, 仮分数, 体積.
     static const std::vector<Method> table = {
         {QStringLiteral("answer_upside_down"), QStringLiteral("分子と分母が反対です。"),
          QStringLiteral("分子と分母を反対に書いた"), QStringLiteral("分子と分母が反対です。"),
-         topicsWhere([](const Topic& t) { return isFraction(t) || isThreeTerm(t); }), upsideDown},
+         topicsWhere([](const TopicFacts& t) { return isFraction(t) || isThreeTerm(t); }),
+         upsideDown},
         {QStringLiteral("no_flip"), QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
          QStringLiteral("わる数を逆数にしない"),
-         QStringLiteral("÷分数は、わる数を逆数にしてかけます。"), topicsWhere([](const Topic& t) {
-             return (byFraction(t) && t.division()) || isThreeTerm(t);
-         }),
+         QStringLiteral("÷分数は、わる数を逆数にしてかけます。"),
+         topicsWhere(
+             [](const TopicFacts& t) { return (byFraction(t) && t.division()) || isThreeTerm(t); }),
          noFlip},
         {QStringLiteral("flipped_first"),
          QStringLiteral("逆数にするのは、÷のうしろの分数（わる数）だけです。"),
          QStringLiteral("わられる数を逆数にした"),
          QStringLiteral("逆数にするのは、÷のうしろの分数（わる数）だけです。"),
-         topicsWhere([](const Topic& t) { return byFraction(t) && t.division(); }), flippedFirst},
+         topicsWhere([](const TopicFacts& t) { return byFraction(t) && t.division(); }),
+         flippedFirst},
         {QStringLiteral("whole_times_both"), QStringLiteral("整数は分子だけにかけます。"),
          QStringLiteral("分母にも整数をかけた"), QStringLiteral("整数は分子だけにかけます。"),
          topicsWhere(wholeTimes), wholeOnBothParts},
@@ -762,14 +764,14 @@ const std::vector<Method>& methods() {
          QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
          QStringLiteral("帯分数を分けて計算"),
          QStringLiteral("帯分数は、仮分数になおしてから計算します。"),
-         topicsWhere([](const Topic& t) { return isFraction(t) && t.mixedFirst(); }),
+         topicsWhere([](const TopicFacts& t) { return isFraction(t) && t.mixedFirst(); }),
          mixedSeparately},
         {QStringLiteral("left_to_right"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
          QStringLiteral("左から順に計算"), QStringLiteral("×と÷は、＋と－より先に計算します。"),
          topicsWhere(isThreeTerm), leftToRight},
         {QStringLiteral("inverse_operation"), QStringLiteral("×と÷を、取りちがえています。"),
          QStringLiteral("×と÷の取りちがえ"), QStringLiteral("×と÷を、取りちがえています。"),
-         topicsWhere([](const Topic& t) { return byFraction(t) || isThreeTerm(t); }),
+         topicsWhere([](const TopicFacts& t) { return byFraction(t) || isThreeTerm(t); }),
          inverseOperation},
         {QStringLiteral("ratio_not_greatest"), QStringLiteral("%1 と %2 は、まだ %3 でわれます。"),
          QStringLiteral("最大公約数でわっていない"),
@@ -794,18 +796,18 @@ const std::vector<Method>& methods() {
          QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
          QStringLiteral("面積を長さの倍率で換算"),
          QStringLiteral("面積は「たて×横」。長さの単位のかんけいを２回かけます。"),
-         topicsWhere([](const Topic& t) { return t.unit == &metric::area_generator(); }),
+         topicsWhere([](const TopicFacts& t) { return t.unit == &metric::area_generator(); }),
          [](const Problem& p) { return lengthFactor(p, 2); }},
         {QStringLiteral("volume_length_factor"),
          QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
          QStringLiteral("体積を長さの倍率で換算"),
          QStringLiteral("体積は「たて×横×高さ」。長さの単位のかんけいを３回かけます。"),
-         topicsWhere([](const Topic& t) { return t.unit == &metric::volume_generator(); }),
+         topicsWhere([](const TopicFacts& t) { return t.unit == &metric::volume_generator(); }),
          [](const Problem& p) { return lengthFactor(p, 3); }},
         {QStringLiteral("unit_relation"), QStringLiteral("%1。%2。"),
          QStringLiteral("単位のかんけいのまちがい"),
          QStringLiteral("単位のかんけいで、小数点がうごくけた数がきまります。"),
-         topicsWhere([](const Topic& t) {
+         topicsWhere([](const TopicFacts& t) {
              return t.unit == &metric::area_generator() || t.unit == &metric::volume_generator();
          }),
          unitRelation},

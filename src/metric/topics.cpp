@@ -11,9 +11,9 @@ namespace m6::metric {
 
 namespace {
 
-QHash<int, const Generator*>& generators() {
-    static QHash<int, const Generator*> table;
-    return table;
+QHash<int, UnitTable>& tables() {
+    static QHash<int, UnitTable> byTopic;
+    return byTopic;
 }
 
 std::optional<long long> whole(const QString& text) {
@@ -25,7 +25,8 @@ std::optional<long long> whole(const QString& text) {
 } // namespace
 
 const Generator* generator_of_topic(int topic) {
-    return generators().value(topic, nullptr);
+    const UnitTable table = tables().value(topic, nullptr);
+    return table != nullptr ? &table() : nullptr;
 }
 
 std::optional<m6::Problem> unit_problem(int topic, int kumi, int keta, long long n) {
@@ -39,10 +40,9 @@ std::optional<m6::Problem> unit_problem(int topic, int kumi, int keta, long long
     return m6::Problem{topic, make_problem(*g, kumi, keta, n)};
 }
 
-void add_unit_topic(int number, const QString& title, const QString& shortTitle,
-                    const Generator& generator) {
+void add_unit_topic(int number, const QString& title, const QString& shortTitle, UnitTable table) {
     add_topic(Topic{number, title, shortTitle, screens::frmmetoru});
-    generators().insert(number, &generator);
+    tables().insert(number, table);
     ProblemRules rules;
     rules.topic = number;
     rules.family = Family::Metric;
@@ -63,8 +63,7 @@ void add_unit_topic(int number, const QString& title, const QString& shortTitle,
             return std::nullopt;
         return unit_problem(number, int(*kumi), int(*keta), *n);
     };
-    const Generator* g = &generator;
-    rules.draw = [number, g] { return m6::Problem{number, generate(*g)}; };
+    rules.draw = [number, table] { return m6::Problem{number, generate(table())}; };
     add_problem_rules(std::move(rules));
 }
 
@@ -73,13 +72,13 @@ void add_unit_topic(int number, const QString& title, const QString& shortTitle,
 // line here).
 void register_topics() {
     add_unit_topic(12, QStringLiteral("12.メートル法のしくみ（長さ）"), QStringLiteral("長さ"),
-                   length_generator());
+                   length_generator);
     add_unit_topic(13, QStringLiteral("13.メートル法のしくみ（重さ）"), QStringLiteral("重さ"),
-                   weight_generator());
+                   weight_generator);
     add_unit_topic(14, QStringLiteral("14.メートル法のしくみ（広さ）"), QStringLiteral("広さ"),
-                   area_generator());
+                   area_generator);
     add_unit_topic(15, QStringLiteral("15.メートル法のしくみ（かさ）"), QStringLiteral("かさ"),
-                   volume_generator());
+                   volume_generator);
 }
 
 } // namespace m6::metric

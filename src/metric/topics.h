@@ -9,11 +9,13 @@
 
 namespace m6::metric {
 
+// A unit topic's generator table, made the first time it is asked for, so a
+// program that shows no unit drill never builds one.
+using UnitTable = const Generator& (*)();
+
 // Puts a unit topic on the menu, served by the metric screen, with its
-// generator (which must outlive the program's use of it) and gives the
-// drills its problems' rules.
-void add_unit_topic(int number, const QString& title, const QString& shortTitle,
-                    const Generator& generator);
+// table, and gives the drills its problems' rules.
+void add_unit_topic(int number, const QString& title, const QString& shortTitle, UnitTable table);
 // The generator of a unit topic; nullptr for any other topic.
 const Generator* generator_of_topic(int topic);
 

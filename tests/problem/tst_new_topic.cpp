@@ -69,7 +69,7 @@ private slots:
     void initTestCase() {
         m6::test::register_every_topic();
         m6::metric::add_unit_topic(kNew, QStringLiteral("17.デシリットル"), QStringLiteral("dL"),
-                                   deciliters());
+                                   deciliters);
         m6::core_seams().setSeed(17);
     }
     void cleanupTestCase() {
