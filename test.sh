@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 M6_WITH_TOOLS=tests tools/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DM6_SANITIZE=ON >/dev/null
+# A whole build each time on a fresh machine: unity batches, no benchmarks,
+# and line tables only (-g1), which is what the sanitizers' reports print.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DM6_SANITIZE=ON -DM6_UNITY=ON -DM6_BUILD_EXTRAS=OFF >/dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 cd build-test

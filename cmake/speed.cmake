@@ -6,6 +6,14 @@ include_guard(GLOBAL)
 
 option(M6_PCH "Compile the common Qt headers once (precompiled headers)" ON)
 option(M6_FAST_LINKER "Link with mold or lld when the machine has one" ON)
+# A whole build (test.sh, run.sh) compiles each library's sources in a few
+# large files: the headers are read and their templates made once a batch
+# instead of once a file. Off by default, as it slows rebuilding one file.
+option(M6_UNITY "Compile each target's sources together in batches (unity build)" OFF)
+if(M6_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
 
 # Before any target: a faster linker than the default one, when present
 # (tools/setup.sh installs mold).
@@ -27,8 +35,8 @@ endmacro()
 # The targets that compile the shared headers; every other target reuses one
 # of them, so each is compiled once per build. GCC takes a precompiled header
 # only where every macro it was made with is defined the same way, so there
-# is one for each step of Qt a target sees (Core; Gui; Widgets). QtTest's
-# headers stay out: their macros name each test's own folder.
+# is one for each step of Qt a target sees (Core; Gui; Widgets), and one with
+# QtTest over Gui and over Widgets for the tests.
 function(m6_add_pch_target name header)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header} ${ARGN})
@@ -42,7 +50,18 @@ if(M6_PCH)
     target_link_libraries(m6pch_gui PRIVATE Qt6::Gui)
     m6_add_pch_target(m6pch_widgets pch_widgets.h)
     target_link_libraries(m6pch_widgets PRIVATE Qt6::Widgets)
+    # The tests' own: QtTest costs every test program a few seconds
+    # with the sanitizers. Every test sees Gui at least (its helpers do).
+    m6_add_pch_target(m6pch_test_gui pch_test_gui.h)
+    target_link_libraries(m6pch_test_gui PRIVATE Qt6::Gui Qt6::Test)
+    m6_add_pch_target(m6pch_test_widgets pch_test_widgets.h)
+    target_link_libraries(m6pch_test_widgets PRIVATE Qt6::Widgets Qt6::Test)
 endif()
+
+# Qt names each test's own folders in macros QtTest's headers test; no test
+# here looks its data up by folder (QFINDTESTDATA), and without them every
+# test reads those headers alike, so they can be compiled once for all.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
 function(m6_collect_targets dir out)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -104,7 +123,16 @@ function(m6_reuse_precompiled_headers)
             set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp
                                         TARGET_DIRECTORY ${t} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
-        if(Qt6::Widgets IN_LIST closure)
+        # QtTest's headers read more when Qt Network is there.
+        set(test OFF)
+        if(Qt6::Test IN_LIST closure AND NOT Qt6::Network IN_LIST closure)
+            set(test ON)
+        endif()
+        if(test AND Qt6::Widgets IN_LIST closure)
+            target_precompile_headers(${t} REUSE_FROM m6pch_test_widgets)
+        elseif(test AND Qt6::Gui IN_LIST closure)
+            target_precompile_headers(${t} REUSE_FROM m6pch_test_gui)
+        elseif(Qt6::Widgets IN_LIST closure)
             target_precompile_headers(${t} REUSE_FROM m6pch_widgets)
         elseif(Qt6::Gui IN_LIST closure)
             target_precompile_headers(${t} REUSE_FROM m6pch_gui)

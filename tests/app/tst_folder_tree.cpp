@@ -3,13 +3,14 @@
 // the shell reaches none, and the drawing in docs/architecture.md says what
 // each folder reaches.
 
+#include "support/testmain.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFolderTree)
+M6_TEST_GUILESS_MAIN(TstFolderTree)
 #include "tst_folder_tree.moc"

@@ -3,6 +3,7 @@
 
 #include "areas/areapairs.h"
 #include "shell/screens.h"
+#include "support/testmain.h"
 
 #include <QImage>
 #include <QTest>
@@ -438,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAreapairs)
+M6_TEST_GUILESS_MAIN(TstAreapairs)
 #include "tst_areapairs.moc"

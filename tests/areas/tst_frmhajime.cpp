@@ -10,6 +10,7 @@
 #include "shell/screens.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 
 #include <QAction>
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmhajime)
+M6_TEST_MAIN(TstFrmhajime)
 #include "tst_frmhajime.moc"

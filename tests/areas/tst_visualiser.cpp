@@ -11,6 +11,7 @@
 #include "shell/screens.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 
 #include <QApplication>
@@ -550,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVisualiser)
+M6_TEST_MAIN(TstVisualiser)
 #include "tst_visualiser.moc"

@@ -9,6 +9,7 @@
 #include "metric/engine.h"
 #include "metric/topics.h"
 #include "problem/rules.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 #include "typed/hi.h"
 
@@ -645,5 +646,5 @@ void TstDiagnosis::fractionLineReadToItsColumns() {
     QCOMPARE(f->id, QStringLiteral("no_flip"));
 }
 
-QTEST_APPLESS_MAIN(TstDiagnosis)
+M6_TEST_APPLESS_MAIN(TstDiagnosis)
 #include "tst_diagnosis.moc"

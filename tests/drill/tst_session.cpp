@@ -6,8 +6,9 @@
 #include "drill/session.h"
 #include "drill/turns.h"
 #include "problem/rules.h"
+#include "support/testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -691,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSession)
+M6_TEST_GUILESS_MAIN(TstSession)
 #include "tst_session.moc"

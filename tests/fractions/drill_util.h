@@ -26,6 +26,14 @@
 
 namespace m6test {
 
+// A problem set of twenty copies of one line.
+inline QStringList twenty(const QString& line) {
+    QStringList l;
+    for (int i = 0; i < 20; ++i)
+        l << line;
+    return l;
+}
+
 inline QString text(QWidget* w, const QString& name) {
     return control<QLabel>(w, name)->text();
 }

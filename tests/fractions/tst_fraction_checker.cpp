@@ -2,6 +2,7 @@
 #include "fractions/checker.h"
 #include "fractions/register.h"
 #include "shell/cli.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFractionChecker)
+M6_TEST_GUILESS_MAIN(TstFractionChecker)
 #include "tst_fraction_checker.moc"

@@ -1,4 +1,5 @@
 #include "fractions/hints.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFractionHints)
+M6_TEST_GUILESS_MAIN(TstFractionHints)
 #include "tst_fraction_hints.moc"

@@ -1,5 +1,6 @@
 #include "fractions/fraction.h"
 #include "fractions/judge.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFractionJudge)
+M6_TEST_GUILESS_MAIN(TstFractionJudge)
 #include "tst_fraction_judge.moc"

@@ -1,5 +1,6 @@
 #include "fractions/problemset.h"
 #include "support/testcoreseams.h"
+#include "support/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFractionProblems)
+M6_TEST_GUILESS_MAIN(TstFractionProblems)
 #include "tst_fraction_problems.moc"

@@ -3,6 +3,7 @@
 
 #include "fractions/readaloud.h"
 #include "shell/numtext.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFractionReadAloud)
+M6_TEST_GUILESS_MAIN(TstFractionReadAloud)
 #include "tst_fraction_readaloud.moc"

@@ -4,6 +4,7 @@
 #include "fractions/topics.h"
 #include "notebook/drawpad.h"
 #include "shell/layout.h"
+#include "support/testmain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,12 +26,6 @@ const QColor kCyan(0, 255, 255);
 
 // Twenty copies of one line, so the first problem is that line whatever the
 // order.
-QStringList twenty(const QString& line) {
-    QStringList l;
-    for (int i = 0; i < 20; ++i)
-        l << line;
-    return l;
-}
 
 QStringList hintNumbers(QWidget* d) {
     QStringList l;
@@ -320,7 +315,7 @@ private slots:
         QFETCH(bool, line2);
         QFETCH(QString, op);
         QFETCH(QList<int>, answer);
-        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), twenty(line));
+        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), m6test::twenty(line));
         QPointer<m6::FractionDrill> d = w().open(topic);
         for (int k = 0; k < 6; ++k) {
             const QString name = QStringLiteral("lblmon(%1)").arg(k);
@@ -358,7 +353,7 @@ private slots:
     }
     void missingOrBrokenFile() {
         QFETCH(bool, broken);
-        w().useProblems("mon13", twenty(" 0  3  2  0  5  4  0 15  8  0  0"));
+        w().useProblems("mon13", m6test::twenty(" 0  3  2  0  5  4  0 15  8  0  0"));
         if (broken) {
             QFile f(m6::paths::resource("problems/mon17"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -386,7 +381,7 @@ private slots:
     }
 
     void longFileReadsOnly31Lines() {
-        QStringList lines = twenty(" 0  5  2  0  0  3  1  5  1  0  0");
+        QStringList lines = m6test::twenty(" 0  5  2  0  0  3  1  5  1  0  0");
         for (int i = 0; i < 30; ++i)
             lines << QStringLiteral("%1").arg(i);
         w().useProblems("mon17", lines);
@@ -487,7 +482,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         PASS::oto = true;
-        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), twenty(line));
+        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), m6test::twenty(line));
         QPointer<m6::FractionDrill> d = w().open(topic);
         const QStringList parts = keys.split('|');
         for (int i = 0; i < parts.size(); ++i) {
@@ -641,7 +636,7 @@ private slots:
     }
 
     void repeatAtTheFirstProblem() {
-        w().useProblems("mon17", twenty(" 0  5  2  0  0  3  1  5  1  0  0"));
+        w().useProblems("mon17", m6test::twenty(" 0  5  2  0  0  3  1  5  1  0  0"));
         QPointer<m6::FractionDrill> d = w().open(0);
         DrillWorld::key(d, Qt::Key_F1);
         QVERIFY(shown(d, "imghinto1"));
@@ -659,7 +654,7 @@ private slots:
 
     void hints() {
         // 4/9 x 3/8, cancelling 3 and 4.
-        w().useProblems("mon13", twenty(" 0  9  4  0  8  3  0  6  1  3  4"));
+        w().useProblems("mon13", m6test::twenty(" 0  9  4  0  8  3  0  6  1  3  4"));
         QPointer<m6::FractionDrill> d = w().open(2);
         // F2 with the panel closed shows nothing.
         DrillWorld::key(d, Qt::Key_F2);
@@ -722,7 +717,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
-        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), twenty(line));
+        w().useProblems(m6::fractions::problem_file_for_kind(topic + 12), m6test::twenty(line));
         QPointer<m6::FractionDrill> d = w().open(topic);
         DrillWorld::key(d, Qt::Key_F1);
         QCOMPARE(hintNumbers(d), first);
@@ -934,7 +929,7 @@ private slots:
     }
 
     void closingDuringAMessage() {
-        w().useProblems("mon13", twenty(" 0  3  2  0  5  4  0 15  8  0  0"));
+        w().useProblems("mon13", m6test::twenty(" 0  3  2  0  5  4  0 15  8  0  0"));
         QPointer<m6::FractionDrill> d = w().open(2);
         DrillWorld::answer(d, 0, 30, 16);
         w().s().onMessage = [&](const m6test::Shown&) { d->close(); };
@@ -974,5 +969,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmbunsu)
+M6_TEST_MAIN(TstFrmbunsu)
 #include "tst_frmbunsu.moc"

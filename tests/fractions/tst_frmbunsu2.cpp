@@ -2,6 +2,7 @@
 #include "fractions/drillwidgets.h"
 #include "fractions/frmbunsu2.h"
 #include "shell/layout.h"
+#include "support/testmain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,12 +17,6 @@ using m6test::shown;
 using m6test::text;
 
 namespace {
-QStringList twenty(const QString& line) {
-    QStringList l;
-    for (int i = 0; i < 20; ++i)
-        l << line;
-    return l;
-}
 QStringList operands(QWidget* d) {
     QStringList l;
     for (int k = 0; k < 6; ++k)
@@ -146,7 +141,7 @@ private slots:
     }
 
     void problemAndHint() {
-        w().useProblems("mon24", twenty(kExample));
+        w().useProblems("mon24", m6test::twenty(kExample));
         QPointer<m6::FractionDrill> d = w().open(8);
         QCOMPARE(operands(d), (QStringList{"2", "3", "4", "5", "3", "7"}));
         QCOMPARE(text(d, "lblkeisan1"), kTimes);
@@ -186,7 +181,7 @@ private slots:
     }
 
     void zeroOperandIsShown() {
-        w().useProblems("mon24", twenty(" 3  0  5  4  7  3  0  0  0  2  3"));
+        w().useProblems("mon24", m6test::twenty(" 3  0  5  4  7  3  0  0  0  2  3"));
         QPointer<m6::FractionDrill> d = w().open(8);
         QCOMPARE(text(d, "lblmon(0)"), QStringLiteral("0"));
         QVERIFY(shown(d, "lblmon(0)"));
@@ -197,7 +192,7 @@ private slots:
 
     void unknownOperatorKeepsTheLabel() {
         // 1/2 + 1/3 - 1/4 first, then a line with codes 5 and 9.
-        QStringList lines = twenty(" 2  1  3  1  4  1  0  7 12  5  9");
+        QStringList lines = m6test::twenty(" 2  1  3  1  4  1  0  7 12  5  9");
         lines[1] = QStringLiteral(" 2  1  3  1  4  1  0 12  7  0  1");
         w().useProblems("mon21", lines);
         for (int i = 0; i < 19; ++i)
@@ -222,7 +217,7 @@ private slots:
     }
 
     void unknownOperatorOnTheFirstProblemLeavesItEmpty() {
-        w().useProblems("mon21", twenty(" 2  1  3  1  4  1  0  0  0  7  2"));
+        w().useProblems("mon21", m6test::twenty(" 2  1  3  1  4  1  0  0  0  7  2"));
         QPointer<m6::FractionDrill> d = w().open(9);
         QCOMPARE(text(d, "lblkeisan1"), QString());
         QCOMPARE(text(d, "lblkeisan2"), kTimes);
@@ -248,7 +243,7 @@ private slots:
         QFETCH(QStringList, upper);
         QFETCH(QString, denominator);
         QFETCH(QString, caption);
-        w().useProblems("mon21", twenty(line));
+        w().useProblems("mon21", m6test::twenty(line));
         QPointer<m6::FractionDrill> d = w().open(9);
         DrillWorld::key(d, Qt::Key_F1);
         QVERIFY(shown(d, "pichinto"));
@@ -280,7 +275,7 @@ private slots:
     }
 
     void productAfterSumRestoresThePanel() {
-        QStringList lines = twenty(" 3  2  5  4  7  3  1 45 11  2  3");
+        QStringList lines = m6test::twenty(" 3  2  5  4  7  3  1 45 11  2  3");
         lines[1] = QStringLiteral(" 2  1  3  1  4  1  1 12  1  0  0");
         w().useProblems("mon21", lines);
         for (int i = 0; i < 19; ++i)
@@ -304,7 +299,7 @@ private slots:
 
     void runningScore() {
         PASS::oto = true;
-        w().useProblems("mon24", twenty(kExample));
+        w().useProblems("mon24", m6test::twenty(kExample));
         QPointer<m6::FractionDrill> d = w().open(8);
         for (int i = 0; i < 3; ++i) {
             DrillWorld::answerRight(d);
@@ -360,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmbunsu2)
+M6_TEST_MAIN(TstFrmbunsu2)
 #include "tst_frmbunsu2.moc"

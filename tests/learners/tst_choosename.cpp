@@ -2,6 +2,7 @@
 // window: the messages and forms below are the ones the pupil meets.
 
 #include "learners/choosename.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstChooseName)
+M6_TEST_GUILESS_MAIN(TstChooseName)
 #include "tst_choosename.moc"

@@ -17,6 +17,7 @@
 #include "support/results_util.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 
 #include <QAccessible>
@@ -867,5 +868,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmsiyousya)
+M6_TEST_MAIN(TstFrmsiyousya)
 #include "tst_frmsiyousya.moc"

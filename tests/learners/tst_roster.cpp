@@ -4,6 +4,7 @@
 #include "learners/roster.h"
 #include "results/kekkafile.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRoster)
+M6_TEST_GUILESS_MAIN(TstRoster)
 #include "tst_roster.moc"

@@ -8,6 +8,7 @@
 #include "learners/roster.h"
 #include "oneroster_util.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ using m6test::CsvRows;
 using m6test::PackageFiles;
 
 namespace {
-const QDateTime kNow(QDate(2026, 12, 13), QTime(9, 0));
+const QDateTime kImportedAt(QDate(2026, 12, 13), QTime(9, 0));
 
 struct Run {
     int code = -1;
@@ -32,7 +33,7 @@ Run importRoster(const QStringList& args, const QString& dataDir) {
     Run r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.code = run_import_roster(args, dataDir, kNow, out, err);
+    r.code = run_import_roster(args, dataDir, kImportedAt, out, err);
     out.flush();
     err.flush();
     return r;
@@ -400,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRosterImport)
+M6_TEST_GUILESS_MAIN(TstRosterImport)
 #include "tst_rosterimport.moc"

@@ -4,6 +4,7 @@
 #include "learners/roster.h"
 #include "learners/rostermodel.h"
 #include "shell/datalock.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRosterModel)
+M6_TEST_GUILESS_MAIN(TstRosterModel)
 #include "tst_rostermodel.moc"

@@ -14,6 +14,7 @@
 #include "shell/screens.h"
 #include "shell/topics.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 #include "support/typed_util.h"
@@ -359,5 +360,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmmetoru)
+M6_TEST_MAIN(TstFrmmetoru)
 #include "tst_frmmetoru.moc"

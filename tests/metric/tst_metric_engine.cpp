@@ -6,6 +6,7 @@
 #include "metric/topics.h"
 #include "shell/numtext.h"
 #include "support/testcoreseams.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 
 #include <QTest>
@@ -996,5 +997,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMetricEngine)
+M6_TEST_GUILESS_MAIN(TstMetricEngine)
 #include "tst_metric_engine.moc"

@@ -6,6 +6,7 @@
 #include "metric/topics.h"
 #include "shell/coreseams.h"
 #include "shell/numtext.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 
 #include <QCoreApplication>
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSampler)
+M6_TEST_GUILESS_MAIN(TstSampler)
 #include "tst_sampler.moc"

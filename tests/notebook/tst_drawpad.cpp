@@ -2,6 +2,7 @@
 // and the fraction drills' scratch pad.
 
 #include "notebook/drawpad.h"
+#include "support/testmain.h"
 #include "support/typed_util.h"
 
 #include <QImage>
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDrawpad)
+M6_TEST_MAIN(TstDrawpad)
 #include "tst_drawpad.moc"

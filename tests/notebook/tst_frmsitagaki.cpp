@@ -8,6 +8,7 @@
 #include "shell/layout.h"
 #include "shell/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/typed_util.h"
 
@@ -194,10 +195,11 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+static int tst_frmsitagaki_main(int argc, char** argv) {
     m6test::use_virtual_screen(QSize(1024, 768));
     QApplication app(argc, argv);
     TstFrmsitagaki t;
     return QTest::qExec(&t, argc, argv);
 }
+M6_TEST_OWN_MAIN(tst_frmsitagaki_main)
 #include "tst_frmsitagaki.moc"

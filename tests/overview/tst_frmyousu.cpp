@@ -14,6 +14,7 @@
 #include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 
@@ -544,5 +545,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmyousu)
+M6_TEST_MAIN(TstFrmyousu)
 #include "tst_frmyousu.moc"

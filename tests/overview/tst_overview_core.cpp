@@ -12,6 +12,7 @@
 #include "overview/pdfreport.h"
 #include "overview/reportcommand.h"
 #include "overview_fixture.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 
 #include <QFileInfo>
@@ -1038,5 +1039,5 @@ void TstOverviewCore::learnerSheets() {
     QCOMPARE(pdfPages(pdf), int(sheets.size()));
 }
 
-QTEST_MAIN(TstOverviewCore)
+M6_TEST_MAIN(TstOverviewCore)
 #include "tst_overview_core.moc"

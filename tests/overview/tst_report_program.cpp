@@ -4,6 +4,7 @@
 #include "../worksheets/pdftext.h"
 #include "overview_fixture.h"
 #include "shell/topics.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 
 #include <QProcess>
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReportProgram)
+M6_TEST_GUILESS_MAIN(TstReportProgram)
 #include "tst_report_program.moc"

@@ -11,10 +11,11 @@
 #include "shell/coreseams.h"
 #include "shell/screens.h"
 #include "shell/topics.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 #include "worksheets/sheet.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNewTopic)
+M6_TEST_GUILESS_MAIN(TstNewTopic)
 #include "tst_new_topic.moc"

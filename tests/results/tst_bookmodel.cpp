@@ -5,6 +5,7 @@
 #include "results/kekkafile.h"
 #include "results/loadreport.h"
 #include "shell/datalock.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 using namespace m6::results;
 
 namespace {
-const QDateTime kNow(QDate(2026, 12, 13), QTime(9, 30));
+const QDateTime kBookNow(QDate(2026, 12, 13), QTime(9, 30));
 
 Record rec(const QString& name, int i) {
     return Record{name, QStringLiteral("2026/12/%1").arg(i, 2, 10, QLatin1Char('0')),
@@ -50,7 +51,7 @@ private slots:
     void drillRecordIsStoredUnderItsName() {
         put(some(2));
         BookModel m;
-        QCOMPARE(m.load(book(), kNow).state, FileState::Ok);
+        QCOMPARE(m.load(book(), kBookNow).state, FileState::Ok);
         QCOMPARE(m.count(), 2);
         QCOMPARE(m.ownRow(), 1);
         const Record drill = rec(QString(), 7);
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(m.hasPending());
         QCOMPARE(onDisk().size(), 2); // nothing written yet
         m.setOwnName(QStringLiteral("たろう"));
-        QCOMPARE(m.save(kNow), SaveStatus::Saved);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Saved);
         QVERIFY(!m.hasPending());
         Record named = drill;
         named[0] = QStringLiteral("たろう");
@@ -74,11 +75,11 @@ private slots:
     void renameTouchesOnlyTheOwnRecord() {
         put(some(3));
         BookModel m;
-        m.load(book(), kNow);
+        m.load(book(), kBookNow);
         const Record other = rec(QStringLiteral("じろう"), 9);
         put(some(3) << other);
         m.setOwnName(QStringLiteral("さぶろう"));
-        QCOMPARE(m.save(kNow), SaveStatus::Saved);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Saved);
         QList<Record> expected = some(3) << other;
         expected[2][0] = QStringLiteral("さぶろう");
         QCOMPARE(onDisk(), expected);
@@ -86,7 +87,7 @@ private slots:
         // The box still names the renamed record, not the other program's.
         QCOMPARE(m.ownRow(), 2);
         m.setOwnName(QStringLiteral("しろう"));
-        QCOMPARE(m.save(kNow), SaveStatus::Saved);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Saved);
         expected[2][0] = QStringLiteral("しろう");
         QCOMPARE(onDisk(), expected);
     }
@@ -96,10 +97,10 @@ private slots:
     void renameOfAnErasedRecordWritesNothing() {
         put(some(2));
         BookModel m;
-        m.load(book(), kNow);
+        m.load(book(), kBookNow);
         put({});
         m.setOwnName(QStringLiteral("さぶろう"));
-        QCOMPARE(m.save(kNow), SaveStatus::Gone);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Gone);
         QCOMPARE(onDisk(), QList<Record>());
         QCOMPARE(m.count(), 0);
         QCOMPARE(m.ownRow(), -1);
@@ -118,12 +119,12 @@ private slots:
         QFETCH(int, storedMeanwhile);
         put(some(atLoad));
         BookModel m;
-        m.load(book(), kNow);
+        m.load(book(), kBookNow);
         const Record drill = rec(QStringLiteral("たろう"), 50);
         QVERIFY(m.addDrillRecord(drill));
         const QList<Record> file = some(atLoad) + some(storedMeanwhile, QStringLiteral("じろう"));
         put(file);
-        QCOMPARE(m.save(kNow), SaveStatus::Full);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Full);
         QCOMPARE(onDisk(), file);
         QCOMPARE(m.count(), kMaxRecords + 1);
         QCOMPARE(m.records().last(), drill);
@@ -139,19 +140,19 @@ private slots:
     void busyKeepsTheChangeForAnotherTry() {
         put(some(1));
         BookModel m;
-        m.load(book(), kNow);
+        m.load(book(), kBookNow);
         QVERIFY(m.addDrillRecord(rec(QStringLiteral("たろう"), 4)));
         const QList<Record> shown = m.records();
         {
             QLockFile other(QDir(dir.path()).filePath(QString::fromLatin1(m6::kDataLockName)));
             QVERIFY(other.tryLock(0));
-            QCOMPARE(m.save(kNow), SaveStatus::Busy);
-            QCOMPARE(m.erase(kNow), SaveStatus::Busy);
+            QCOMPARE(m.save(kBookNow), SaveStatus::Busy);
+            QCOMPARE(m.erase(kBookNow), SaveStatus::Busy);
             QCOMPARE(m.records(), shown);
             QVERIFY(m.hasPending());
             QCOMPARE(onDisk(), some(1));
         }
-        QCOMPARE(m.save(kNow), SaveStatus::Saved);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Saved);
         QCOMPARE(onDisk(), shown);
     }
 
@@ -159,23 +160,23 @@ private slots:
     void lastTryStoresTheWaitingRecord() {
         put(some(1));
         BookModel m;
-        m.load(book(), kNow);
+        m.load(book(), kBookNow);
         m.addDrillRecord(rec(QString(), 4));
         m.setOwnName(QStringLiteral("たろう"));
-        m.lastTry(kNow);
+        m.lastTry(kBookNow);
         QCOMPARE(onDisk(), some(1) << rec(QStringLiteral("たろう"), 4));
         // Once stored, nothing waits: no second copy.
         BookModel saved;
-        saved.load(book(), kNow);
-        saved.lastTry(kNow);
+        saved.load(book(), kBookNow);
+        saved.lastTry(kBookNow);
         QCOMPARE(onDisk().size(), 2);
     }
 
     void eraseForgetsOnlyOnceTheFileIsEmpty() {
         put(some(3));
         BookModel m;
-        m.load(book(), kNow);
-        QCOMPARE(m.erase(kNow), SaveStatus::Saved);
+        m.load(book(), kBookNow);
+        QCOMPARE(m.erase(kBookNow), SaveStatus::Saved);
         QCOMPARE(onDisk(), QList<Record>());
         QCOMPARE(m.count(), 0);
         QCOMPARE(m.ownRow(), -1);
@@ -188,9 +189,9 @@ private slots:
         m.block();
         QVERIFY(m.blocked());
         QVERIFY(m.addDrillRecord(rec(QStringLiteral("たろう"), 1)));
-        QCOMPARE(m.save(kNow), SaveStatus::Unreadable);
-        QCOMPARE(m.erase(kNow), SaveStatus::Unreadable);
-        m.lastTry(kNow);
+        QCOMPARE(m.save(kBookNow), SaveStatus::Unreadable);
+        QCOMPARE(m.erase(kBookNow), SaveStatus::Unreadable);
+        m.lastTry(kBookNow);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBookModel)
+M6_TEST_GUILESS_MAIN(TstBookModel)
 #include "tst_bookmodel.moc"

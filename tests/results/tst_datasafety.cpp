@@ -10,6 +10,7 @@
 #include "shell/paths.h"
 #include "shell/wholefile.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -721,5 +722,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDataSafety)
+M6_TEST_GUILESS_MAIN(TstDataSafety)
 #include "tst_datasafety.moc"

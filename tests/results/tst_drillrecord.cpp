@@ -2,6 +2,7 @@
 // drill however often the score screen loads the book; without a window.
 
 #include "results/drillrecord.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -71,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDrillRecord)
+M6_TEST_GUILESS_MAIN(TstDrillRecord)
 #include "tst_drillrecord.moc"

@@ -16,6 +16,7 @@
 #include "support/results_util.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 
 #include <QAction>
@@ -759,5 +760,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmkekka)
+M6_TEST_MAIN(TstFrmkekka)
 #include "tst_frmkekka.moc"

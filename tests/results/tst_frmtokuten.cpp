@@ -12,6 +12,7 @@
 #include "support/results_util.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmtokuten)
+M6_TEST_MAIN(TstFrmtokuten)
 #include "tst_frmtokuten.moc"

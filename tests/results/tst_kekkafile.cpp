@@ -4,6 +4,7 @@
 
 #include "results/kekkafile.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstKekkafile)
+M6_TEST_GUILESS_MAIN(TstKekkafile)
 #include "tst_kekkafile.moc"

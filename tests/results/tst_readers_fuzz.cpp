@@ -7,6 +7,7 @@
 #include "results/kekkafile.h"
 #include "shell/cp932.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReadersFuzz)
+M6_TEST_GUILESS_MAIN(TstReadersFuzz)
 #include "tst_readers_fuzz.moc"

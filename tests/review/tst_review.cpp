@@ -5,6 +5,7 @@
 #include "problem/rules.h"
 #include "review/review.h"
 #include "review/reviewfile.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 
 #include <QDir>
@@ -374,5 +375,5 @@ void TstReview::fileNames() {
     QCOMPARE(name.value_or(QString()), file);
 }
 
-QTEST_GUILESS_MAIN(TstReview)
+M6_TEST_GUILESS_MAIN(TstReview)
 #include "tst_review.moc"

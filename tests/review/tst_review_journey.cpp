@@ -17,6 +17,7 @@
 #include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 
 #include <QAction>
@@ -719,5 +720,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReviewJourney)
+M6_TEST_MAIN(TstReviewJourney)
 #include "tst_review_journey.moc"

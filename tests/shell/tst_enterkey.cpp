@@ -1,6 +1,7 @@
 // The one Enter-key rule every window applies.
 
 #include "shell/enterkey.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEnterKey)
+M6_TEST_MAIN(TstEnterKey)
 #include "tst_enterkey.moc"

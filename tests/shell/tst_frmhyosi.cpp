@@ -7,6 +7,7 @@
 #include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 
@@ -409,5 +410,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmhyosi)
+M6_TEST_MAIN(TstFrmhyosi)
 #include "tst_frmhyosi.moc"

@@ -14,6 +14,7 @@
 #include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 #include "typed/frmhi.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstJourney)
+M6_TEST_MAIN(TstJourney)
 #include "tst_journey.moc"

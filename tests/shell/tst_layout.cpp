@@ -1,4 +1,5 @@
 #include "shell/layout.h"
+#include "support/testmain.h"
 
 #include <QLabel>
 #include <QTest>
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLayout)
+M6_TEST_MAIN(TstLayout)
 #include "tst_layout.moc"

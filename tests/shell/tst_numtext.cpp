@@ -1,4 +1,5 @@
 #include "shell/numtext.h"
+#include "support/testmain.h"
 
 #include <QTest>
 
@@ -152,5 +153,5 @@ private slots:
     void hashSingle() { QCOMPARE(hashes(1.2f, 8), QStringLiteral("1.2")); }
 };
 
-QTEST_APPLESS_MAIN(TstNumtext)
+M6_TEST_APPLESS_MAIN(TstNumtext)
 #include "tst_numtext.moc"

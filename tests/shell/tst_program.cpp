@@ -1,5 +1,6 @@
 // Runs the built program as a teacher or an installer would.
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -400,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstProgram)
+M6_TEST_GUILESS_MAIN(TstProgram)
 #include "tst_program.moc"

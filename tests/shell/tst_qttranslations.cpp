@@ -3,6 +3,7 @@
 // loaded Qt's translations, and in Qt's English before.
 
 #include "shell/qttranslations.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -59,7 +60,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+static int tst_qttranslations_main(int argc, char** argv) {
     // A machine set to English.
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LC_ALL", "en_US.UTF-8");
@@ -69,4 +70,5 @@ int main(int argc, char** argv) {
     TstQtTranslations t;
     return QTest::qExec(&t, argc, argv);
 }
+M6_TEST_OWN_MAIN(tst_qttranslations_main)
 #include "tst_qttranslations.moc"

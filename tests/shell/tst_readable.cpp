@@ -19,6 +19,7 @@
 #include "shell/topics.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/typed_util.h"
 #include "typed/frmhi.h"
@@ -574,7 +575,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+static int tst_readable_main(int argc, char** argv) {
     QStringList rest;
     bool scale2 = false;
     for (int i = 0; i < argc; ++i) {
@@ -590,4 +591,5 @@ int main(int argc, char** argv) {
     TstReadable t;
     return QTest::qExec(&t, rest);
 }
+M6_TEST_OWN_MAIN(tst_readable_main)
 #include "tst_readable.moc"

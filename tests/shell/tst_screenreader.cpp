@@ -16,6 +16,7 @@
 #include "shell/spoken.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/typed_util.h"
 #include "typed/frmhi.h"
@@ -336,10 +337,11 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+static int tst_screenreader_main(int argc, char** argv) {
     m6test::use_virtual_screen(QSize(1024, 768));
     QApplication app(argc, argv);
     TstScreenReader t;
     return QTest::qExec(&t, argc, argv);
 }
+M6_TEST_OWN_MAIN(tst_screenreader_main)
 #include "tst_screenreader.moc"

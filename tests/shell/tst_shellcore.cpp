@@ -11,6 +11,7 @@
 #include "shell/topics.h"
 #include "shell/wholefile.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 
@@ -565,5 +566,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstShellCore)
+M6_TEST_MAIN(TstShellCore)
 #include "tst_shellcore.moc"

@@ -8,6 +8,7 @@
 #include "shell/settingsfile.h"
 #include "shell/wholefile.h"
 #include "support/results_util.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -296,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShellFiles)
+M6_TEST_GUILESS_MAIN(TstShellFiles)
 #include "tst_shellfiles.moc"

@@ -3,10 +3,11 @@
 
 #include "shell/fontnames.h"
 #include "shell/textfit.h"
+#include "support/testmain.h"
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 using namespace m6;
 
@@ -252,5 +253,5 @@ void TstTextFit::elide() {
     QVERIFY(advance(text.left(kept.size() + 2) + kEllipsis, font) > room);
 }
 
-QTEST_MAIN(TstTextFit)
+M6_TEST_MAIN(TstTextFit)
 #include "tst_textfit.moc"

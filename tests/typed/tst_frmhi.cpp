@@ -12,6 +12,7 @@
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 #include "support/typed_util.h"
@@ -701,5 +702,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmhi)
+M6_TEST_MAIN(TstFrmhi)
 #include "tst_frmhi.moc"

@@ -2,6 +2,7 @@
 // and the judgement.
 
 #include "support/testcoreseams.h"
+#include "support/testmain.h"
 #include "typed/hi.h"
 
 #include <QSet>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstHi)
+M6_TEST_GUILESS_MAIN(TstHi)
 #include "tst_hi.moc"

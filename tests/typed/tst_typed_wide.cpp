@@ -10,6 +10,7 @@
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 #include "support/typed_util.h"
@@ -91,10 +92,11 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+static int tst_typed_wide_main(int argc, char** argv) {
     m6test::use_virtual_screen(QSize(1920, 1080));
     QApplication app(argc, argv);
     TstTypedWide t;
     return QTest::qExec(&t, argc, argv);
 }
+M6_TEST_OWN_MAIN(tst_typed_wide_main)
 #include "tst_typed_wide.moc"

@@ -9,6 +9,7 @@
 #include "shell/screens.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "support/testtopics.h"
 #include "worksheets/frmpurinto.h"
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmpurinto)
+M6_TEST_MAIN(TstFrmpurinto)
 #include "tst_frmpurinto.moc"

@@ -6,6 +6,7 @@
 #include "shell/paths.h"
 #include "shell/seams.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 #include "worksheets/command.h"
 #include "worksheets/layout.h"
@@ -961,5 +962,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorksheets)
+M6_TEST_MAIN(TstWorksheets)
 #include "tst_worksheets.moc"

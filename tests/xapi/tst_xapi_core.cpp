@@ -5,6 +5,7 @@
 #include "learners/readings.h"
 #include "shell/datalock.h"
 #include "shell/wholefile.h"
+#include "support/testmain.h"
 #include "support/testtopics.h"
 #include "xapi/delivery.h"
 #include "xapi/queue.h"
@@ -17,7 +18,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -464,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstXapiCore)
+M6_TEST_GUILESS_MAIN(TstXapiCore)
 #include "tst_xapi_core.moc"

@@ -15,6 +15,7 @@
 #include "shell/screens.h"
 #include "support/screens.h"
 #include "support/testenv.h"
+#include "support/testmain.h"
 #include "support/testseams.h"
 #include "xapi/queue.h"
 #include "xapi/recorder.h"
@@ -587,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstXapiLrs)
+M6_TEST_MAIN(TstXapiLrs)
 #include "tst_xapi_lrs.moc"
