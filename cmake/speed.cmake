@@ -52,10 +52,12 @@ if(M6_PCH)
     target_link_libraries(m6pch_widgets PRIVATE Qt6::Widgets)
     # The tests' own: QtTest costs every test program a few seconds
     # with the sanitizers. Every test sees Gui at least (its helpers do).
-    m6_add_pch_target(m6pch_test_gui pch_test_gui.h)
-    target_link_libraries(m6pch_test_gui PRIVATE Qt6::Gui Qt6::Test)
-    m6_add_pch_target(m6pch_test_widgets pch_test_widgets.h)
-    target_link_libraries(m6pch_test_widgets PRIVATE Qt6::Widgets Qt6::Test)
+    if(M6_BUILD_TESTS)
+        m6_add_pch_target(m6pch_test_gui pch_test_gui.h)
+        target_link_libraries(m6pch_test_gui PRIVATE Qt6::Gui Qt6::Test)
+        m6_add_pch_target(m6pch_test_widgets pch_test_widgets.h)
+        target_link_libraries(m6pch_test_widgets PRIVATE Qt6::Widgets Qt6::Test)
+    endif()
 endif()
 
 # Qt names each test's own folders in macros QtTest's headers test; no test
@@ -125,7 +127,7 @@ function(m6_reuse_precompiled_headers)
         endif()
         # QtTest's headers read more when Qt Network is there.
         set(test OFF)
-        if(Qt6::Test IN_LIST closure AND NOT Qt6::Network IN_LIST closure)
+        if(TARGET m6pch_test_gui AND Qt6::Test IN_LIST closure AND NOT Qt6::Network IN_LIST closure)
             set(test ON)
         endif()
         if(test AND Qt6::Widgets IN_LIST closure)

@@ -27,6 +27,7 @@ check "program installed" test -x "$prog"
 check "sound module installed" test -f "$root/usr/lib/mizumo6/m6sound.so"
 check "chart module installed" test -f "$root/usr/lib/mizumo6/m6charts.so"
 check "learning-record sender installed" test -f "$root/usr/lib/mizumo6/m6xapisend.so"
+check "zip reader installed" test -f "$root/usr/lib/mizumo6/m6zip.so"
 id=jp.morinoapri.mizumo6
 check "menu entry" test -f "$root/usr/share/applications/$id.desktop"
 check "scalable icon" test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"

@@ -9,6 +9,7 @@
 #include "shell/paths.h"
 #include "shell/qttranslations.h"
 #include "shell/seams.h"
+#include "shell/style.h"
 #include "xapi/register.h"
 
 #include <QApplication>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     m6::install_qt_translations();
+    m6::install_program_style();
     m6::install_fonts();
     m6::seams().setSeed(o.seed);
     const bool writable = m6::paths::init(o.dataDir);

@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/picture.h"
 #include "shell/seams.h"
 #include "shell/style.h"
 
@@ -45,7 +46,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("学習者を決めよう"));
-    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    setWindowIcon(program_icon());
     setFont(design_font(kMincho, 9));
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));

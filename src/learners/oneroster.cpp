@@ -1,6 +1,8 @@
 #include "learners/oneroster.h"
 
 #include "learners/csvtable.h"
+#include "learners/packagesource.h"
+#include "shell/modules.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
@@ -8,8 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
-#include <zip.h>
 
 #include <memory>
 
@@ -29,14 +29,7 @@ const QString kClasses = QStringLiteral("classes.csv");
 const QString kEnrollments = QStringLiteral("enrollments.csv");
 const QString kToBeDeleted = QStringLiteral("tobedeleted");
 
-// Where the package's files come from.
-class Source {
-public:
-    virtual ~Source() = default;
-    virtual bool has(const QString& name) const = 0;
-    // The file's bytes; nullopt with `why` set when it cannot be read.
-    virtual std::optional<QByteArray> read(const QString& name, QString* why) const = 0;
-};
+using Source = PackageSource;
 
 QString tooLarge() {
     return QStringLiteral("ファイルが大きすぎます / the file is too large");
@@ -46,9 +39,10 @@ class FolderSource : public Source {
 public:
     explicit FolderSource(const QString& dir) : dir_(dir) {}
     bool has(const QString& name) const override { return QFileInfo(dir_.filePath(name)).isFile(); }
-    std::optional<QByteArray> read(const QString& name, QString* why) const override {
+    std::optional<QByteArray> read(const QString& name, qint64 maxBytes,
+                                   QString* why) const override {
         // A file the teacher chose, not the program's data: a link is followed.
-        const ReadBytes r = read_regular_file(dir_.filePath(name), kMaxPackageFileBytes, true);
+        const ReadBytes r = read_regular_file(dir_.filePath(name), maxBytes, true);
         if (r.status != ReadStatus::Ok) {
             *why = QStringLiteral("読めません / cannot be read");
             return std::nullopt;
@@ -64,61 +58,6 @@ private:
     QDir dir_;
 };
 
-class ZipSource : public Source {
-public:
-    explicit ZipSource(zip_t* zip) : zip_(zip) {}
-    ~ZipSource() override { zip_discard(zip_); }
-    bool has(const QString& name) const override { return index(name) >= 0; }
-    std::optional<QByteArray> read(const QString& name, QString* why) const override {
-        const zip_int64_t i = index(name);
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (i < 0 || zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
-            !(st.valid & ZIP_STAT_SIZE)) {
-            *why = QStringLiteral("読めません / cannot be read");
-            return std::nullopt;
-        }
-        if (st.size > static_cast<zip_uint64_t>(kMaxPackageFileBytes)) {
-            *why = tooLarge();
-            return std::nullopt;
-        }
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-            zip_fopen_index(zip_, static_cast<zip_uint64_t>(i), 0), &zip_fclose);
-        if (!file) {
-            *why = QStringLiteral("zip から取り出せません / cannot be unpacked from the zip");
-            return std::nullopt;
-        }
-        // The size the zip claims is checked against what comes out, so a
-        // damaged entry cannot grow beyond the limit.
-        QByteArray bytes(static_cast<qsizetype>(st.size) + 1, Qt::Uninitialized);
-        zip_int64_t got = 0;
-        while (got < static_cast<zip_int64_t>(bytes.size())) {
-            const zip_int64_t n = zip_fread(file.get(), bytes.data() + got,
-                                            static_cast<zip_uint64_t>(bytes.size() - got));
-            if (n < 0) {
-                *why = QStringLiteral("zip が壊れています / the zip is damaged");
-                return std::nullopt;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (got != static_cast<zip_int64_t>(st.size)) {
-            *why = QStringLiteral("zip が壊れています / the zip is damaged");
-            return std::nullopt;
-        }
-        bytes.truncate(static_cast<qsizetype>(got));
-        return bytes;
-    }
-
-private:
-    zip_int64_t index(const QString& name) const {
-        // The binding keeps the files at the top of the zip.
-        return zip_name_locate(zip_, name.toUtf8().constData(), 0);
-    }
-    zip_t* zip_;
-};
-
 struct Loaded {
     std::optional<csv::Table> table;
     Fault fault;
@@ -131,7 +70,7 @@ Loaded load(const Source& source, const QString& name) {
         return out;
     }
     QString why;
-    const auto bytes = source.read(name, &why);
+    const auto bytes = source.read(name, kMaxPackageFileBytes, &why);
     if (!bytes) {
         out.fault = {name, 0, why};
         return out;
@@ -363,6 +302,19 @@ ReadResult readFrom(const Source& source) {
 
 } // namespace
 
+std::unique_ptr<PackageSource> open_zip_package(const QString& path, QString* why) {
+    static const auto open = reinterpret_cast<M6OpenZipPackage>(resolve_module(
+        QStringLiteral("m6zip"), "m6_open_zip_package", QStringLiteral(M6_ZIP_MODULE_BUILD_PATH)));
+    if (open == nullptr) {
+        *why = QStringLiteral("zip を読む部品が見つかりません / the zip reader is missing");
+        return nullptr;
+    }
+    std::unique_ptr<PackageSource> zip(open(QFile::encodeName(path).constData()));
+    if (!zip)
+        *why = QStringLiteral("zip ファイルとして読めません / cannot be read as a zip file");
+    return zip;
+}
+
 ReadResult read_package(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
@@ -373,15 +325,13 @@ ReadResult read_package(const QString& path) {
         out.fault = {shown, 0, QStringLiteral("ありません / does not exist")};
         return out;
     }
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (zip == nullptr) {
-        out.fault = {shown, 0,
-                     QStringLiteral("zip ファイルとして読めません / cannot be read as a "
-                                    "zip file")};
+    QString why;
+    const std::unique_ptr<PackageSource> zip = open_zip_package(path, &why);
+    if (!zip) {
+        out.fault = {shown, 0, why};
         return out;
     }
-    return readFrom(ZipSource(zip));
+    return readFrom(*zip);
 }
 
 const SchoolClass* find_class(const Package& package, const QString& titleOrId, QString* why) {

@@ -9,6 +9,7 @@
 #include "shell/fonts.h"
 #include "shell/outputfile.h"
 #include "shell/paths.h"
+#include "shell/picture.h"
 #include "shell/seams.h"
 #include "shell/style.h"
 #include "shell/topics.h"
@@ -72,7 +73,7 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
     setObjectName(QStringLiteral("frmyousu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    setWindowIcon(program_icon());
     if (folders_.isEmpty()) {
         folders_ << paths::dataDir();
         for (const QString& f : remembered_folders())

@@ -14,6 +14,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/picture.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/style.h"
@@ -52,7 +53,7 @@ Frmkekka::Frmkekka(const drill::Drills& drills, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ミズモ　６年　成績だよ"));
-    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    setWindowIcon(program_icon());
     setFont(design_font(kGothic, 9));
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));

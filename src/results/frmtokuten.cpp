@@ -8,6 +8,7 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/paths.h"
+#include "shell/picture.h"
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/spoken.h"
@@ -58,7 +59,7 @@ Frmtokuten::Frmtokuten(const drill::Drills& drills, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ミズモ　６年　得点"));
-    setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
+    setWindowIcon(program_icon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kGround);
     setPalette(pal);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -90,17 +89,23 @@ std::optional<QString> lock_place_problem(const QString& dir) {
 }
 
 bool is_stale_temp_name(const QString& fileName) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(kTempPrefix)) +
-        QStringLiteral(".+\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
+    // Compared by hand: a pattern (or QDir's name filter) would start the
+    // regular-expression engine at every start of the program.
+    const QLatin1StringView prefix(kTempPrefix);
+    const qsizetype suffix = fileName.size() - 7; // ".XXXXXX"
+    if (!fileName.startsWith(prefix) || suffix <= prefix.size() || fileName[suffix] != u'.')
+        return false;
+    for (qsizetype i = suffix + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    return true;
 }
 
 int remove_stale_temp_files(const QString& dir, const QDateTime& now) {
     int removed = 0;
-    const QStringList names =
-        QDir(dir).entryList({QString::fromLatin1(kTempPrefix) + QLatin1Char('*')},
-                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const qint64 before = now.toSecsSinceEpoch() - kStaleTempSecs;
     for (const QString& name : names) {
         if (!is_stale_temp_name(name))

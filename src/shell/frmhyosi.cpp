@@ -43,11 +43,9 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmhyosi"));
     setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
-    // The icon needs the picture plug-ins: loaded once the menu is up, so the
-    // first window is not kept waiting for them.
-    seams().singleShot(0, this, [this] {
-        setWindowIcon(QIcon(paths::resource(QStringLiteral("pictures/mizumo6.svg"))));
-    });
+    // The icon is drawn once the menu is up, so the first window is not kept
+    // waiting for it.
+    seams().singleShot(0, this, [this] { setWindowIcon(program_icon()); });
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));

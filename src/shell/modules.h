@@ -1,6 +1,6 @@
 #pragma once
 // The program's modules, loaded on first use so start-up never waits for
-// what they link (sound, charts, printing).
+// what they link (sound, charts, printing, sending, zip files).
 
 #include <QFunctionPointer>
 #include <QString>

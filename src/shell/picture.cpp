@@ -21,6 +21,13 @@ QPixmap render_picture(const QString& name, const QSize& size) {
     return pm;
 }
 
+QIcon program_icon() {
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addPixmap(render_picture(QStringLiteral("pictures/mizumo6.svg"), QSize(side, side)));
+    return icon;
+}
+
 Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {}
 
 void Picture::setPictureName(const QString& name) {

@@ -3,6 +3,7 @@
 // the control that shows them. A missing or broken picture gives an empty
 // pixmap: the screen goes on without it.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,12 @@ namespace m6 {
 
 // `name` relative to the resource folder, e.g. "pictures/hyosi.svg".
 QPixmap render_picture(const QString& name, const QSize& size);
+
+// The program's icon for a window's title bar, drawn by render_picture()
+// at the sizes window systems ask for. QIcon's own reading of an SVG file
+// loads the icon and picture plug-ins (and the JPEG library), which a
+// screen otherwise never needs.
+QIcon program_icon();
 
 } // namespace m6
 

@@ -1,8 +1,43 @@
 #include "shell/style.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace m6 {
+
+namespace {
+
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(sp, option, widget);
+        // A double chevron pointing right (or down), in the text colour.
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+        if (sp == SP_ToolBarVerticalExtensionButton) {
+            p.translate(16, 0);
+            p.rotate(90);
+        }
+        for (const double x : {4.0, 9.0})
+            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+        return QIcon(pm);
+    }
+};
+
+} // namespace
+
+void install_program_style() {
+    QApplication::setStyle(new ProgramStyle);
+}
 
 QString button_style(const QColor& face) {
     const bool dark = 0.299 * face.red() + 0.587 * face.green() + 0.114 * face.blue() < 80;

@@ -24,4 +24,10 @@ void colour_button(QPushButton* b, const QColor& face);
 // where outlines and pictures of the screen read it.
 void set_text_colour(QWidget* w, const QColor& text);
 
+// Makes the platform's style, with one change, the program's: the arrow a
+// menu bar keeps for menus that do not fit is drawn, not read from an image
+// file. Qt's own reading of that file loads every picture plug-in (and the
+// JPEG library) while the first window is being made.
+void install_program_style();
+
 } // namespace m6

@@ -188,6 +188,36 @@ private slots:
         QVERIFY(QFile::exists(home.path() + "/data/s6siyou.dat")); // it did start
     }
 
+    // Up to the first window nothing is loaded that the window does not show:
+    // the libraries of sound, charts, printing, sending and zip files, and
+    // Qt's picture plug-ins, come with the first use.
+    void firstWindowLoadsOnlyWhatItShows_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("menu") << QStringList();
+        QTest::newRow("fraction drill") << QStringList{"--topic", "1"};
+        QTest::newRow("unit drill") << QStringList{"--topic", "12"};
+    }
+    void firstWindowLoadsOnlyWhatItShows() {
+        QFETCH(QStringList, args);
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        // The dynamic loader names every file it loads.
+        env.insert("LD_DEBUG", "files");
+        const Run r = run(QStringList{"--data-dir", home.path() + "/data"} + args, env);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.err.contains("libQt6Widgets")); // the loader did report
+        for (const char* lib : {"libzip", "libcrypto", "libQt6Multimedia", "libQt6Charts",
+                                "libQt6PrintSupport", "libQt6Network", "/imageformats/",
+                                "/iconengines/", "m6sound", "m6charts", "m6print", "m6zip",
+                                "m6xapisend"})
+            QVERIFY2(!r.err.contains(QLatin1String(lib)), lib);
+    }
+
     void optionsAfterACommand_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("before") << QStringList{"--data-dir", "D",  "--seed",  "5",
