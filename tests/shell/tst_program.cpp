@@ -211,10 +211,10 @@ private slots:
         const Run r = run(QStringList{"--data-dir", home.path() + "/data"} + args, env);
         QCOMPARE(r.code, 0);
         QVERIFY(r.err.contains("libQt6Widgets")); // the loader did report
-        for (const char* lib : {"libzip", "libcrypto", "libQt6Multimedia", "libQt6Charts",
-                                "libQt6PrintSupport", "libQt6Network", "/imageformats/",
-                                "/iconengines/", "m6sound", "m6charts", "m6print", "m6zip",
-                                "m6xapisend"})
+        for (const char* lib :
+             {"libzip", "libcrypto", "libQt6Multimedia", "libQt6Charts", "libQt6PrintSupport",
+              "libQt6Network", "/imageformats/", "/iconengines/", "m6sound", "m6charts", "m6print",
+              "m6zip", "m6xapisend"})
             QVERIFY2(!r.err.contains(QLatin1String(lib)), lib);
     }
 
