@@ -6,6 +6,7 @@
 #include "drill/session.h"
 #include "drill/turns.h"
 #include "problem/rules.h"
+#include "support/recorder.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -23,6 +24,8 @@ using m6::drill::Turns;
 using m6::drill::Verdict;
 
 Q_DECLARE_METATYPE(m6::drill::Step)
+
+using m6test::Recorder;
 
 namespace {
 
@@ -65,11 +68,6 @@ void show_next(Session& s) {
 Verdict answer(Session& s, bool right) {
     return s.problem() ? s.answer(answer_to(*s.problem(), right)) : Verdict{};
 }
-
-struct Recorder : m6::drill::Listener {
-    QList<Judged> heard;
-    void judged(const Judged& j) override { heard << j; }
-};
 
 // Hears when drills begin and end, as the learning records do.
 struct Ends : m6::drill::Listener {

@@ -4,6 +4,7 @@
 #include "fractions/topics.h"
 #include "notebook/drawpad.h"
 #include "shell/layout.h"
+#include "support/recorder.h"
 #include "support/testmain.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ using m6test::DrillWorld;
 using m6test::fore;
 using m6test::shown;
 using m6test::text;
+
+using m6test::Recorder;
 
 namespace {
 const QColor kYellow(255, 255, 0);
@@ -44,10 +47,6 @@ bool drawnOn(const m6::DrawPad* pad) {
     return false;
 }
 
-struct Recorder : m6::drill::Listener {
-    QList<m6::drill::Judged> heard;
-    void judged(const m6::drill::Judged& j) override { heard << j; }
-};
 } // namespace
 
 class TstFrmbunsu : public QObject {

@@ -13,6 +13,7 @@
 #include "shell/pass.h"
 #include "shell/screens.h"
 #include "shell/topics.h"
+#include "support/testcoreseams.h"
 #include "support/testenv.h"
 #include "support/testmain.h"
 #include "support/testseams.h"
@@ -30,10 +31,9 @@
 using m6test::action;
 using m6test::control;
 
+using m6test::draw;
+
 namespace {
-double draw(int v, int n) {
-    return (v + 0.5) / n;
-}
 int keyOf(QChar c) {
     if (c == QLatin1Char('.'))
         return 10;

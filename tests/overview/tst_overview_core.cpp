@@ -111,9 +111,9 @@ QString tableLine(const QString& text, const QString& learner) {
     return QString();
 }
 
-QList<std::pair<Problem::Kind, QString>> problemFiles(const Gathered& g) {
-    QList<std::pair<Problem::Kind, QString>> out;
-    for (const Problem& p : g.problems)
+QList<std::pair<m6::overview::Problem::Kind, QString>> problemFiles(const Gathered& g) {
+    QList<std::pair<m6::overview::Problem::Kind, QString>> out;
+    for (const m6::overview::Problem& p : g.problems)
         out << std::pair{p.kind, QFileInfo(p.path).fileName()};
     return out;
 }
@@ -130,7 +130,7 @@ Ran report(const QStringList& args, const QString& defaultDir = QString()) {
     return {code, out, err};
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray readReport(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -284,15 +284,18 @@ void TstOverviewCore::gathersTwoFoldersAndReportsProblems() {
              (QStringList{kEveryone, kAoi, kKei, kKoware, kHaruto, kYuto}));
     QCOMPARE(g.entries.size(), 13);
 
-    QList<std::pair<Problem::Kind, QString>> problems;
-    for (const Problem& p : g.problems)
+    QList<std::pair<m6::overview::Problem::Kind, QString>> problems;
+    for (const m6::overview::Problem& p : g.problems)
         problems << std::pair{p.kind, QFileInfo(p.path).fileName()};
     QCOMPARE(problems.size(), 3);
-    QVERIFY(problems.contains(std::pair{Problem::UnsafeName, QStringLiteral("s6a,b.dat")}));
-    QVERIFY(problems.contains(std::pair{Problem::FileDamaged, QStringLiteral("s6こわれ.dat")}));
-    QVERIFY(problems.contains(std::pair{Problem::FolderMissing, QStringLiteral("ない")}));
-    for (const Problem& p : g.problems) {
-        QCOMPARE(p.failure(), p.kind == Problem::FolderMissing);
+    QVERIFY(problems.contains(
+        std::pair{m6::overview::Problem::UnsafeName, QStringLiteral("s6a,b.dat")}));
+    QVERIFY(problems.contains(
+        std::pair{m6::overview::Problem::FileDamaged, QStringLiteral("s6こわれ.dat")}));
+    QVERIFY(
+        problems.contains(std::pair{m6::overview::Problem::FolderMissing, QStringLiteral("ない")}));
+    for (const m6::overview::Problem& p : g.problems) {
+        QCOMPARE(p.failure(), p.kind == m6::overview::Problem::FolderMissing);
         QVERIFY(problem_text(p, true).contains(QDir::toNativeSeparators(p.path)));
     }
 
@@ -674,7 +677,7 @@ void TstOverviewCore::mistakesInTextReportAndCsv() {
     QCOMPARE(report({"--data-dir", f.a, "--data-dir", f.b, "--csv", csv}).code, 0);
     bool wellFormed = false;
     const QList<QStringList> rows =
-        m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &wellFormed);
+        m6test::readCsv(QString::fromUtf8(readReport(csv).mid(3)), &wellFormed);
     QVERIFY(wellFormed);
     QCOMPARE(rows.first().value(7), kMistakesTitle);
     QCOMPARE(rows.size(), 1 + 13 + 1); // the records, and ゆうと who has none
@@ -697,7 +700,8 @@ void TstOverviewCore::damagedReviewFileToldRestShown() {
     const Gathered g = gather({f.a, f.b});
     const auto problems = problemFiles(g);
     QCOMPARE(problems.size(), 3);
-    QVERIFY(problems.contains(std::pair{Problem::FileDamaged, QStringLiteral("s6ゆうと.fukusyu")}));
+    QVERIFY(problems.contains(
+        std::pair{m6::overview::Problem::FileDamaged, QStringLiteral("s6ゆうと.fukusyu")}));
     // What could be read of it is counted; the books are read as before.
     QCOMPARE(g.mistakes.value(kYuto), (MethodCounts{{"whole_times_both", 1}}));
     QCOMPARE(g.entries.size(), 13);
@@ -706,7 +710,7 @@ void TstOverviewCore::damagedReviewFileToldRestShown() {
     m6test::writeRaw(f.a + QStringLiteral("/s6あおい.fukusyu"), "no_flip\tno_flip\r\n");
     const Gathered again = gather({f.a});
     QVERIFY(problemFiles(again).contains(
-        std::pair{Problem::FileDamaged, QStringLiteral("s6あおい.fukusyu")}));
+        std::pair{m6::overview::Problem::FileDamaged, QStringLiteral("s6あおい.fukusyu")}));
     QCOMPARE(again.mistakes.value(kAoi), MethodCounts{});
     QCOMPARE(again.mistakes.value(kEveryone).value("no_flip"), 2);
 }
@@ -716,7 +720,7 @@ void TstOverviewCore::linkedReviewFileNeverRead() {
     const auto before = m6test::checksums(f.root.path());
     const Gathered g = gather({f.a, f.b});
     QVERIFY(problemFiles(g).contains(
-        std::pair{Problem::FileUnreadable, QStringLiteral("s6はると.fukusyu")}));
+        std::pair{m6::overview::Problem::FileUnreadable, QStringLiteral("s6はると.fukusyu")}));
     QCOMPARE(g.mistakes.value(kHaruto), MethodCounts{}); // not the five behind the link
 
     // The command tells it and fails, the table still printed in full.
@@ -779,9 +783,9 @@ void TstOverviewCore::reportWritesFilesWholeOrNotAtAll() {
     QCOMPARE(ok.code, 0);
     QVERIFY(ok.out.isEmpty()); // files asked for: no table printed
     bool wellFormed = false;
-    QCOMPARE(m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &wellFormed).size(), 14);
+    QCOMPARE(m6test::readCsv(QString::fromUtf8(readReport(csv).mid(3)), &wellFormed).size(), 14);
     QVERIFY(wellFormed);
-    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    QVERIFY(readReport(pdf).startsWith("%PDF-"));
 
     // A folder that is not there: the message, exit 1, no file, and the
     // other file still written.
@@ -900,7 +904,7 @@ void TstOverviewCore::periodKeepsEveryFigure() {
     QTemporaryDir out;
     const QString csv = out.filePath(QStringLiteral("c.csv"));
     QCOMPARE(report({"--data-dir", dir.path(), "--from", "2026-12-01", "--csv", csv}).code, 0);
-    const QList<QStringList> rows = m6test::readCsv(QString::fromUtf8(readAll(csv).mid(3)), &ok);
+    const QList<QStringList> rows = m6test::readCsv(QString::fromUtf8(readReport(csv).mid(3)), &ok);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1).at(2), QStringLiteral("2026-12-01"));
 }

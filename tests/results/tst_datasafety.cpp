@@ -29,7 +29,7 @@ using m6::learners::RosterStatus;
 Q_DECLARE_METATYPE(m6::learners::RosterStatus)
 
 namespace {
-const QDateTime kNow(QDate(2026, 12, 12), QTime(10, 0, 5));
+const QDateTime kSafetyNow(QDate(2026, 12, 12), QTime(10, 0, 5));
 
 // A file size limit stands in for a full disk, for as long as it lives.
 class FileSizeLimit {
@@ -143,7 +143,7 @@ private slots:
             SaveStatus status;
             {
                 FileSizeLimit limit(2000);
-                status = apply_book_change(shared(), change, kNow).status;
+                status = apply_book_change(shared(), change, kSafetyNow).status;
             }
             QCOMPARE(status, SaveStatus::CannotWrite);
         } else if (kind == "add") {
@@ -151,7 +151,8 @@ private slots:
             {
                 FileSizeLimit limit(500);
                 status =
-                    m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status;
+                    m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow)
+                        .status;
             }
             QCOMPARE(status, RosterStatus::CannotWrite);
             QVERIFY(!QFileInfo::exists(path(QStringLiteral("s6じろう.dat"))));
@@ -159,7 +160,8 @@ private slots:
             RosterStatus status;
             {
                 FileSizeLimit limit(500);
-                status = m6::learners::remove_learners(dir->path(), {names.at(3)}, kNow).status;
+                status =
+                    m6::learners::remove_learners(dir->path(), {names.at(3)}, kSafetyNow).status;
             }
             QCOMPARE(status, RosterStatus::CannotWrite);
         } else if (kind == "personal") {
@@ -191,7 +193,7 @@ private slots:
             QString copy;
             {
                 FileSizeLimit limit(1000);
-                copy = keep_damaged_copy(shared(), kNow);
+                copy = keep_damaged_copy(shared(), kSafetyNow);
             }
             QCOMPARE(copy, QString());
             QCOMPARE(m6test::filesIn(dir->path()).filter(QStringLiteral("damaged")), QStringList());
@@ -226,30 +228,32 @@ private slots:
         QVERIFY(QFile::link(target, link));
 
         if (kind == "book") {
-            const Book book = load_book(shared(), kNow);
+            const Book book = load_book(shared(), kSafetyNow);
             QCOMPARE(book.state, FileState::Unreadable);
             QVERIFY(book.records.isEmpty());
-            QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+            QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kSafetyNow).status,
                      SaveStatus::Unreadable);
             BookChange erase;
             erase.kind = BookChange::Kind::Erase;
-            QCOMPARE(apply_book_change(shared(), erase, kNow).status, SaveStatus::Unreadable);
+            QCOMPARE(apply_book_change(shared(), erase, kSafetyNow).status, SaveStatus::Unreadable);
         } else if (kind == "roster") {
-            QCOMPARE(m6::learners::load_roster(dir->path(), kNow).state, FileState::Unreadable);
-            QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
-                     RosterStatus::Unreadable);
+            QCOMPARE(m6::learners::load_roster(dir->path(), kSafetyNow).state,
+                     FileState::Unreadable);
+            QCOMPARE(
+                m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow).status,
+                RosterStatus::Unreadable);
             QVERIFY(!QFileInfo::exists(path(QStringLiteral("s6じろう.dat"))));
         } else {
             QCOMPARE(read_kekka_file(own).state, FileState::Unreadable);
-            QCOMPARE(apply_book_change(own, appendOf(drillRecord(1)), kNow).status,
+            QCOMPARE(apply_book_change(own, appendOf(drillRecord(1)), kSafetyNow).status,
                      SaveStatus::Unreadable);
             QCOMPARE(m6::learners::create_personal_file(own), m6::learners::Created::Failed);
             const auto removed =
-                m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kNow);
+                m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kSafetyNow);
             QCOMPARE(removed.notRemoved, QStringList{"はなこ"});
             QCOMPARE(removed.names, QStringList{"はなこ"});
         }
-        QCOMPARE(keep_damaged_copy(link, kNow), QString());
+        QCOMPARE(keep_damaged_copy(link, kSafetyNow), QString());
         QCOMPARE(m6test::readBytes(target), secret);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(m6test::filesIn(dir->path()).filter(QStringLiteral("damaged")), QStringList());
@@ -270,11 +274,11 @@ private slots:
     void twoProgramsKeepBothChanges() {
         const QList<Record> ten = m6test::sampleRecords(10);
         m6test::writeBytes(shared(), m6test::bookBytes(ten));
-        const Book seenByA = load_book(shared(), kNow);
-        const Book seenByB = load_book(shared(), kNow);
+        const Book seenByA = load_book(shared(), kSafetyNow);
+        const Book seenByB = load_book(shared(), kSafetyNow);
         QCOMPARE(seenByA.records, ten);
-        const SaveResult a = apply_book_change(shared(), appendOf(drillRecord(1)), kNow);
-        const SaveResult b = apply_book_change(shared(), appendOf(drillRecord(2)), kNow);
+        const SaveResult a = apply_book_change(shared(), appendOf(drillRecord(1)), kSafetyNow);
+        const SaveResult b = apply_book_change(shared(), appendOf(drillRecord(2)), kSafetyNow);
         QCOMPARE(a.status, SaveStatus::Saved);
         QCOMPARE(a.row, 10);
         QCOMPARE(b.row, 11);
@@ -284,7 +288,7 @@ private slots:
         rename.record = drillRecord(1);
         rename.row = a.row;
         rename.name = QStringLiteral("はなこ");
-        const SaveResult named = apply_book_change(shared(), rename, kNow);
+        const SaveResult named = apply_book_change(shared(), rename, kSafetyNow);
         QCOMPARE(named.status, SaveStatus::Saved);
         QList<Record> expected = ten;
         expected << drillRecord(1) << drillRecord(2);
@@ -296,21 +300,24 @@ private slots:
         // Erased by one, renamed by the other: the erasing stands.
         BookChange erase;
         erase.kind = BookChange::Kind::Erase;
-        QCOMPARE(apply_book_change(shared(), erase, kNow).status, SaveStatus::Saved);
-        QCOMPARE(apply_book_change(shared(), rename, kNow).status, SaveStatus::Gone);
+        QCOMPARE(apply_book_change(shared(), erase, kSafetyNow).status, SaveStatus::Saved);
+        QCOMPARE(apply_book_change(shared(), rename, kSafetyNow).status, SaveStatus::Gone);
         QCOMPARE(m6test::readBytes(shared()), QByteArray("0\r\n"));
 
         // The roster: both learners, and a learner removed by one program
         // while the other adds.
         writeRoster({QStringLiteral("はなこ")});
-        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
-                 RosterStatus::Saved);
-        const auto third = m6::learners::add_learner(dir->path(), QStringLiteral("さぶろう"), kNow);
+        QCOMPARE(
+            m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow).status,
+            RosterStatus::Saved);
+        const auto third =
+            m6::learners::add_learner(dir->path(), QStringLiteral("さぶろう"), kSafetyNow);
         QCOMPARE(third.names, QStringList({"はなこ", "じろう", "さぶろう"}));
-        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
-                 RosterStatus::Duplicate);
+        QCOMPARE(
+            m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow).status,
+            RosterStatus::Duplicate);
         const auto removed =
-            m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kNow);
+            m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kSafetyNow);
         QCOMPARE(removed.names, QStringList({"じろう", "さぶろう"}));
         QCOMPARE(m6::learners::read_roster_file(roster()).names,
                  QStringList({"じろう", "さぶろう"}));
@@ -324,15 +331,16 @@ private slots:
         {
             QLockFile other(path(QString::fromLatin1(m6::kDataLockName)));
             QVERIFY(other.tryLock(0));
-            QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+            QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kSafetyNow).status,
                      SaveStatus::Busy);
-            QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
-                     RosterStatus::Busy);
+            QCOMPARE(
+                m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow).status,
+                RosterStatus::Busy);
             QCOMPARE(m6test::readBytes(shared()), before);
             QVERIFY(!QFileInfo::exists(roster()));
         }
         // Tried again once the other program is done.
-        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kSafetyNow).status,
                  SaveStatus::Saved);
         QCOMPARE(read_kekka_file(shared()).records.size(), 3);
     }
@@ -354,10 +362,11 @@ private slots:
             QVERIFY(QFile::link(outside.filePath("lock"), lock));
         m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(2)));
         const QByteArray before = m6test::readBytes(shared());
-        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kNow).status,
+        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(1)), kSafetyNow).status,
                  SaveStatus::CannotWrite);
-        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow).status,
-                 RosterStatus::CannotWrite);
+        QCOMPARE(
+            m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow).status,
+            RosterStatus::CannotWrite);
         QCOMPARE(m6test::readBytes(shared()), before);
         QVERIFY(!QFileInfo::exists(roster()));
         QVERIFY(!QFileInfo::exists(outside.filePath("lock")));
@@ -384,7 +393,7 @@ private slots:
         QFETCH(int, readable);
         m6test::writeBytes(shared(), bytes);
         for (int opening = 0; opening < 3; ++opening) {
-            const Book book = load_book(shared(), kNow.addSecs(opening));
+            const Book book = load_book(shared(), kSafetyNow.addSecs(opening));
             QCOMPARE(book.state, FileState::Damaged);
             QCOMPARE(book.records.size(), readable);
             QVERIFY(book.writable());
@@ -395,7 +404,8 @@ private slots:
         QCOMPARE(m6test::readBytes(path(copies.first())), bytes);
 
         for (int drill = 1; drill <= 2; ++drill) {
-            const SaveResult r = apply_book_change(shared(), appendOf(drillRecord(drill)), kNow);
+            const SaveResult r =
+                apply_book_change(shared(), appendOf(drillRecord(drill)), kSafetyNow);
             QCOMPARE(r.status, SaveStatus::Saved);
             const LoadedKekka back = read_kekka_file(shared());
             QCOMPARE(back.state, FileState::Ok);
@@ -413,7 +423,7 @@ private slots:
         QCOMPARE(m6test::filesIn(dir->path()).filter(QStringLiteral(".damaged-")), copies);
         // A different damage is kept as well.
         m6test::writeBytes(shared(), "x\r\n");
-        QVERIFY(!load_book(shared(), kNow).damagedCopy.isEmpty());
+        QVERIFY(!load_book(shared(), kSafetyNow).damagedCopy.isEmpty());
         QCOMPARE(m6test::filesIn(dir->path()).filter(QStringLiteral(".damaged-")).size(), 2);
     }
 
@@ -421,15 +431,16 @@ private slots:
         QByteArray bytes = m6test::crlf({" 2 ", "はなこ"}) + QByteArray("\xff\xfe\r\n");
         bytes.append(QByteArray(10 * 1024 * 1024, 'a'));
         m6test::writeBytes(roster(), bytes);
-        const auto roster1 = m6::learners::load_roster(dir->path(), kNow);
+        const auto roster1 = m6::learners::load_roster(dir->path(), kSafetyNow);
         QCOMPARE(roster1.state, FileState::Damaged);
         QVERIFY(roster1.names.size() <= m6::learners::kMaxNames);
         QCOMPARE(roster1.names.first(), QStringLiteral("はなこ"));
         QVERIFY(!roster1.damagedCopy.isEmpty());
         QCOMPARE(m6test::readBytes(roster1.damagedCopy), bytes);
-        QCOMPARE(m6::learners::load_roster(dir->path(), kNow.addSecs(1)).damagedCopy,
+        QCOMPARE(m6::learners::load_roster(dir->path(), kSafetyNow.addSecs(1)).damagedCopy,
                  roster1.damagedCopy);
-        const auto added = m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow);
+        const auto added =
+            m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow);
         QCOMPARE(added.status, RosterStatus::Saved);
         const auto back = m6::learners::read_roster_file(roster());
         QCOMPARE(back.state, FileState::Ok);
@@ -506,9 +517,9 @@ private slots:
                 writesBeforeKill = round % 2 == 0 ? 0 : 1;
                 m6::set_whole_file_hook(killHere);
                 if (round % 2 == 0)
-                    apply_book_change(shared(), appendOf(record), kNow);
+                    apply_book_change(shared(), appendOf(record), kSafetyNow);
                 else
-                    m6::learners::add_learner(dir->path(), name, kNow);
+                    m6::learners::add_learner(dir->path(), name, kSafetyNow);
                 ::_exit(0);
             }
             int status = 0;
@@ -529,7 +540,7 @@ private slots:
             QCOMPARE(list.names, names);
         }
         // The program that comes next takes over the dead one's lock...
-        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(99)), kNow).status,
+        QCOMPARE(apply_book_change(shared(), appendOf(drillRecord(99)), kSafetyNow).status,
                  SaveStatus::Saved);
         // ...and its start-up clears what the kills left, once it is older
         // than a save could take.
@@ -574,14 +585,15 @@ private slots:
         else
             m6test::writeBytes(roster(), m6test::crlf(names));
         const QByteArray before = m6test::readBytes(roster());
-        const auto loaded = m6::learners::load_roster(dir->path(), kNow);
+        const auto loaded = m6::learners::load_roster(dir->path(), kSafetyNow);
         QCOMPARE(loaded.names.size(), std::min<qsizetype>(inFile, m6::learners::kMaxNames));
         QCOMPARE(m6::learners::roster_room(loaded.names),
                  std::max(0, m6::learners::kMaxNames - inFile));
 
-        const auto r = change == "add"
-                           ? m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kNow)
-                           : m6::learners::remove_learners(dir->path(), {names.at(7)}, kNow);
+        const auto r =
+            change == "add"
+                ? m6::learners::add_learner(dir->path(), QStringLiteral("じろう"), kSafetyNow)
+                : m6::learners::remove_learners(dir->path(), {names.at(7)}, kSafetyNow);
         QCOMPARE(r.status, status);
         const auto back = m6::learners::read_roster_file(roster());
         if (status != RosterStatus::Saved) {
@@ -613,7 +625,7 @@ private slots:
         for (const QString& f : hanako + jiro + QStringList{"s6seiseki.fukusyu"})
             m6test::writeBytes(path(f), "mizumo6-fukusyu 1\r\n");
         const QStringList removed = all ? QStringList{"はなこ", "じろう"} : QStringList{"はなこ"};
-        const auto r = m6::learners::remove_learners(dir->path(), removed, kNow);
+        const auto r = m6::learners::remove_learners(dir->path(), removed, kSafetyNow);
         QCOMPARE(r.status, RosterStatus::Saved);
         QCOMPARE(r.notRemoved, QStringList());
         for (const QString& f : hanako)
@@ -622,8 +634,9 @@ private slots:
             QVERIFY2(QFileInfo::exists(path(f)) != all, qPrintable(f));
         // Everyone's kept mistakes are nobody's to remove.
         QVERIFY(QFileInfo::exists(path("s6seiseki.fukusyu")));
-        QCOMPARE(m6::learners::add_learner(dir->path(), QStringLiteral("はなこ"), kNow).status,
-                 RosterStatus::Saved);
+        QCOMPARE(
+            m6::learners::add_learner(dir->path(), QStringLiteral("はなこ"), kSafetyNow).status,
+            RosterStatus::Saved);
         QVERIFY(!QFileInfo::exists(path("s6はなこ.fukusyu")));
     }
 
@@ -636,7 +649,8 @@ private slots:
         writeRoster({QStringLiteral("はなこ")});
         m6test::writeBytes(path("s6はなこ.dat"), "0\r\n");
         QVERIFY(QFile::link(target, path("s6はなこ.fukusyu")));
-        const auto r = m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kNow);
+        const auto r =
+            m6::learners::remove_learners(dir->path(), {QStringLiteral("はなこ")}, kSafetyNow);
         QCOMPARE(r.notRemoved, QStringList{"はなこ"});
         QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList{"はなこ"});
         QCOMPARE(m6test::readBytes(path("s6はなこ.dat")), QByteArray("0\r\n"));
@@ -653,7 +667,7 @@ private slots:
         QCOMPARE(m6::learners::create_personal_file(own), m6::learners::Created::New);
         // The pupil's book, loaded before the removal, waits for its record.
         BookModel book;
-        book.load(own, kNow);
+        book.load(own, kSafetyNow);
         book.setLearner(hanako);
         QVERIFY(book.addDrillRecord(m6test::rec(hanako, QStringLiteral("26/12/12"),
                                                 QStringLiteral("11.比を簡単にする。"),
@@ -661,7 +675,7 @@ private slots:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            const auto r = m6::learners::remove_learners(dir->path(), {hanako}, kNow);
+            const auto r = m6::learners::remove_learners(dir->path(), {hanako}, kSafetyNow);
             ::_exit(r.status == RosterStatus::Saved ? 0 : 1);
         }
         int status = 0;
@@ -669,15 +683,15 @@ private slots:
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QVERIFY(!QFileInfo::exists(own));
 
-        QCOMPARE(book.save(kNow), SaveStatus::NotOnRoster);
+        QCOMPARE(book.save(kSafetyNow), SaveStatus::NotOnRoster);
         QVERIFY(!QFileInfo::exists(own));
         QVERIFY(book.hasPending());
-        book.lastTry(kNow);
+        book.lastTry(kSafetyNow);
         QVERIFY(!QFileInfo::exists(own));
         // The pupil keeps the score in the shared book instead, under the
         // pupil's name.
         m6test::writeBytes(shared(), m6test::bookBytes(m6test::sampleRecords(2)));
-        QCOMPARE(book.moveToShared(shared(), kNow), SaveStatus::Saved);
+        QCOMPARE(book.moveToShared(shared(), kSafetyNow), SaveStatus::Saved);
         const auto records = read_kekka_file(shared()).records;
         QCOMPARE(records.size(), 3);
         QCOMPARE(records.last().at(0), hanako);
@@ -700,7 +714,7 @@ private slots:
             if (child == 0) {
                 ::usleep(static_cast<useconds_t>(7000 * round));
                 // Tried again while the saves hold the lock, as a teacher would.
-                while (m6::learners::remove_learners(dir->path(), {hanako}, kNow).status !=
+                while (m6::learners::remove_learners(dir->path(), {hanako}, kSafetyNow).status !=
                        RosterStatus::Saved)
                     ::usleep(1000);
                 ::_exit(0);
@@ -708,14 +722,14 @@ private slots:
             BookChange change = appendOf(drillRecord(round));
             change.learner = hanako;
             for (;;) {
-                apply_book_change(own, change, kNow);
+                apply_book_change(own, change, kSafetyNow);
                 ::usleep(20 * 1000);
                 int status = 0;
                 if (::waitpid(child, &status, WNOHANG) == child)
                     break;
             }
             // One more, once the removal is surely done.
-            QCOMPARE(apply_book_change(own, change, kNow).status, SaveStatus::NotOnRoster);
+            QCOMPARE(apply_book_change(own, change, kSafetyNow).status, SaveStatus::NotOnRoster);
             QCOMPARE(m6::learners::read_roster_file(roster()).names, QStringList());
             QVERIFY2(!QFileInfo::exists(own), qPrintable(QString::number(round)));
         }

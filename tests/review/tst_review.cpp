@@ -37,7 +37,7 @@ Item missed(int topic, const QString& problem, const QDate& day = kDay1) {
     return i;
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray readKept(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -51,7 +51,7 @@ QStringList damagedCopies(const QString& dir) {
     return QDir(dir).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
 }
 
-const QDateTime kNow(kDay1, QTime(9, 30));
+const QDateTime kReviewNow(kDay1, QTime(9, 30));
 
 } // namespace
 
@@ -219,7 +219,7 @@ void TstReview::journeyThroughTheFile() {
     const auto first = problem_from_code(1, kFractionLine);
     QVERIFY(first);
     const auto finding = QStringLiteral("whole_times_both");
-    auto u = review::update_review(path, kNow, all, [&](QList<Item>& items) {
+    auto u = review::update_review(path, kReviewNow, all, [&](QList<Item>& items) {
         Item i = missed(1, kFractionLine);
         i.answer = {QString(), QStringLiteral("15"), QStringLiteral("6")};
         i.method = finding;
@@ -256,17 +256,18 @@ void TstReview::damagedFileKeptAside() {
     bytes.insert(bytes.indexOf("\r\n") + 2, QByteArrayLiteral("12\t0 0 5\t1\r\n\x82\xA0\r\n"));
     QVERIFY(writeRaw(path, bytes));
 
-    const auto u = review::update_review(path, kNow, [](int) { return true; });
+    const auto u = review::update_review(path, kReviewNow, [](int) { return true; });
     QCOMPARE(u.found, results::FileState::Damaged);
     QCOMPARE(u.saved, review::Saved::Written);
     QCOMPARE(u.items, good);
     // The damaged file as it was, beside the new one under a dated name.
     QVERIFY(!u.keptAside.isEmpty());
     QVERIFY(QFileInfo(u.keptAside).fileName().contains(QStringLiteral("20260420")));
-    QCOMPARE(readAll(u.keptAside), bytes);
+    QCOMPARE(readKept(u.keptAside), bytes);
     QCOMPARE(damagedCopies(dir.path()).size(), 1);
     // The file now holds what could be read, and is not kept aside again.
-    const auto again = review::update_review(path, kNow.addSecs(60), [](int) { return true; });
+    const auto again =
+        review::update_review(path, kReviewNow.addSecs(60), [](int) { return true; });
     QCOMPARE(again.found, results::FileState::Ok);
     QCOMPARE(again.saved, review::Saved::Unchanged);
     QCOMPARE(again.items, good);
@@ -278,12 +279,13 @@ void TstReview::notAReviewFile() {
     const QString path = dir.filePath(QStringLiteral("s6seiseki.fukusyu"));
     const QByteArray other = QByteArrayLiteral("1\r\n\"\"\r\n\"26/04/20\"\r\n");
     QVERIFY(writeRaw(path, other));
-    const auto u = review::update_review(
-        path, kNow, {}, [](QList<Item>& items) { review::add_wrong(items, missed(12, kMetric)); });
+    const auto u = review::update_review(path, kReviewNow, {}, [](QList<Item>& items) {
+        review::add_wrong(items, missed(12, kMetric));
+    });
     // Nothing of it is trusted; it is kept aside and the new miss is stored.
     QCOMPARE(u.found, results::FileState::Damaged);
     QCOMPARE(u.saved, review::Saved::Written);
-    QCOMPARE(readAll(u.keptAside), other);
+    QCOMPARE(readKept(u.keptAside), other);
     QCOMPARE(review::read_review_file(path).items, QList<Item>{missed(12, kMetric)});
 
     // A file too long to be one of ours is damaged, and only its start is read.
@@ -312,7 +314,7 @@ void TstReview::problemsThatCanNoLongerBeShown() {
     };
     QVERIFY(review::write_review_file(path, kept));
 
-    const auto u = review::update_review(path, kNow, [](int topic) { return topic != 3; });
+    const auto u = review::update_review(path, kReviewNow, [](int topic) { return topic != 3; });
     QCOMPARE(u.found, results::FileState::Ok);
     QCOMPARE(u.dropped, 7);
     QCOMPARE(u.items, kept.mid(7));
@@ -324,7 +326,7 @@ void TstReview::problemsThatCanNoLongerBeShown() {
 void TstReview::missingFileIsNotCreatedForNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s6seiseki.fukusyu"));
-    const auto u = review::update_review(path, kNow, {});
+    const auto u = review::update_review(path, kReviewNow, {});
     QCOMPARE(u.found, results::FileState::Missing);
     QCOMPARE(u.saved, review::Saved::Unchanged);
     QVERIFY(u.items.isEmpty());
@@ -342,10 +344,11 @@ void TstReview::neverThroughALink() {
     const review::Loaded read = review::read_review_file(path);
     QCOMPARE(read.state, results::FileState::Unreadable);
     QVERIFY(read.items.isEmpty());
-    const auto u = review::update_review(
-        path, kNow, {}, [](QList<Item>& items) { review::add_wrong(items, missed(11, kRatio)); });
+    const auto u = review::update_review(path, kReviewNow, {}, [](QList<Item>& items) {
+        review::add_wrong(items, missed(11, kRatio));
+    });
     QCOMPARE(u.saved, review::Saved::Blocked);
-    QCOMPARE(readAll(target), original);
+    QCOMPARE(readKept(target), original);
     QVERIFY(QFileInfo(path).isSymLink());
     QVERIFY(damagedCopies(dir.path()).isEmpty());
 }

@@ -16,6 +16,7 @@
 #include "shell/screens.h"
 #include "shell/topics.h"
 #include "support/screens.h"
+#include "support/testcoreseams.h"
 #include "support/testenv.h"
 #include "support/testmain.h"
 #include "support/testseams.h"
@@ -42,15 +43,13 @@ using m6test::control;
 using m6test::settle;
 using m6test::shown_window;
 
+using m6test::draw;
+
 namespace {
 
 const QString kNoFlip = QStringLiteral("÷分数は、わる数を逆数にしてかけます。");
 const QString kWrongWayDown =
     QStringLiteral("大きい単位を小さい単位になおすと、数は大きくなります。");
-
-double draw(int v, int n) {
-    return (v + 0.5) / n;
-}
 
 // What a pupil saw while the mark was up.
 struct Seen {

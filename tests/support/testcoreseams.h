@@ -9,6 +9,11 @@
 
 namespace m6test {
 
+// The draw that picks choice `v` of `n` equally likely ones.
+inline double draw(int v, int n) {
+    return (v + 0.5) / n;
+}
+
 // The next queued draw, or when none is queued the next of a fixed sequence
 // (so a test that queues nothing still gets the same problems every run).
 double take_draw(QQueue<double>& draws, quint64& state);

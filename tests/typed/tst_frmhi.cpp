@@ -11,6 +11,8 @@
 #include "shell/navigator.h"
 #include "shell/pass.h"
 #include "shell/screens.h"
+#include "support/recorder.h"
+#include "support/testcoreseams.h"
 #include "support/testenv.h"
 #include "support/testmain.h"
 #include "support/testseams.h"
@@ -37,20 +39,17 @@ using m6test::action;
 using m6test::control;
 using m6test::settle;
 
+using m6test::draw;
+
+using m6test::Recorder;
+
 namespace {
 // Pad key of each digit: 7 8 9 / 4 5 6 / 1 2 3 / 0.
 int keyOf(QChar digit) {
     static const QString order = QStringLiteral("7894561230");
     return static_cast<int>(order.indexOf(digit));
 }
-double draw(int v, int n) {
-    return (v + 0.5) / n;
-}
 
-struct Recorder : m6::drill::Listener {
-    QList<m6::drill::Judged> heard;
-    void judged(const m6::drill::Judged& j) override { heard << j; }
-};
 } // namespace
 
 class TstFrmhi : public QObject {

@@ -10,11 +10,10 @@
 
 #include <numeric>
 
+using m6test::draw;
+
 namespace {
 // The draw that makes random_below(n) give v.
-double draw(int v, int n) {
-    return (v + 0.5) / n;
-}
 } // namespace
 
 class TstHi : public QObject {
