@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(3000, &app, [] { m6::xapi::send_leftovers(); });
     if (!writable) // told once, after the first window is up; the drills still work
         QTimer::singleShot(0, [] { m6::paths::report_unwritable_data_dir(); });
+    else // the lock's file is synced to the disk: not before the first window
+        QTimer::singleShot(1000, &app, [] { m6::paths::tidy_data_dir(); });
     // For the program's own tests: up to the first window and out again.
     if (qEnvironmentVariableIsSet("M6_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

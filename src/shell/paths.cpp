@@ -76,19 +76,22 @@ bool init(const QString& dataDirOption) {
     dataDir_ = locate_data_dir(dataDirOption);
     QDir().mkpath(dataDir_);
     dataWritable_ = isWritableDir(dataDir_) && create_initial_files(dataDir_);
-    if (dataWritable_) {
-        // Writes cut off by a kill or a power cut leave their temporary
-        // files; while this program holds the lock no write is under way.
-        // Only when the lock is free now: the menu never waits for another
-        // program's save, and the files go at the next start.
-        const DataLock lock(dataDir_, 0);
-        if (lock.held())
-            remove_stale_temp_files(dataDir_, core_seams().now());
-        // Nothing can be stored while something else has the lock's name.
-        else if (lock.state() == DataLock::State::InTheWay)
-            dataWritable_ = false;
-    }
+    // Nothing can be stored while something else has the lock's name.
+    if (dataWritable_ && lock_place_problem(dataDir_))
+        dataWritable_ = false;
     return dataWritable_;
+}
+
+void tidy_data_dir() {
+    if (!dataWritable_)
+        return;
+    // Writes cut off by a kill or a power cut leave their temporary files;
+    // while this program holds the lock no write is under way. Only when the
+    // lock is free now: the program never waits for another program's save,
+    // and the files go at the next start.
+    const DataLock lock(dataDir_, 0);
+    if (lock.held())
+        remove_stale_temp_files(dataDir_, core_seams().now());
 }
 
 QString where_text(const QString& dataDirOption) {

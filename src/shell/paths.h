@@ -9,11 +9,15 @@
 namespace m6::paths {
 
 // Resolves both folders. `dataDirOption` is the --data-dir value ("" when
-// not given). Makes the data folder and its first files when missing, and
-// removes the temporary files of writes that were cut off. Returns false
-// when the data folder cannot be written; the program then goes on, and
-// only storing results fails.
+// not given). Makes the data folder and its first files when missing.
+// Returns false when the data folder cannot be written; the program then
+// goes on, and only storing results fails.
 bool init(const QString& dataDirOption);
+
+// Removes the temporary files of writes that were cut off, when the data
+// folder's lock is free now. Taking the lock syncs its file to the disk, so
+// the program does this once its first window is up, not before.
+void tidy_data_dir();
 // The data folder init() would use, found without making or writing
 // anything (for tools that only read).
 QString locate_data_dir(const QString& dataDirOption);

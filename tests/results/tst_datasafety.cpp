@@ -480,10 +480,12 @@ private slots:
             QLockFile other(path(QString::fromLatin1(m6::kDataLockName)));
             QVERIFY(other.tryLock(0));
             QVERIFY(m6::paths::init(dir->path()));
+            m6::paths::tidy_data_dir();
             for (const QString& f : own)
                 QVERIFY2(QFileInfo::exists(path(f)), qPrintable(f));
         }
         QVERIFY(m6::paths::init(dir->path()));
+        m6::paths::tidy_data_dir();
         for (const QString& f : own)
             QVERIFY2(!QFileInfo::exists(path(f)), qPrintable(f));
         for (const QString& f : teachers + QStringList{young})
@@ -548,10 +550,12 @@ private slots:
         if (stage != m6::WholeFileStage::Renamed)
             QVERIFY(!left.isEmpty());
         QVERIFY(m6::paths::init(dir->path()));
+        m6::paths::tidy_data_dir();
         QCOMPARE(tempFiles(), left);
         for (const QString& f : left)
             age(path(f));
         QVERIFY(m6::paths::init(dir->path()));
+        m6::paths::tidy_data_dir();
         QCOMPARE(tempFiles(), QStringList());
         QCOMPARE(read_kekka_file(shared()).records.size(), stored.size() + 1);
     }
