@@ -23,6 +23,16 @@ class TstProgram : public QObject {
         env.remove("QT_QPA_PLATFORM");
         return env;
     }
+    // A private home, no display, and out again once the first window is up.
+    static QProcessEnvironment firstWindowOnly(const QTemporaryDir& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        return env;
+    }
     struct Run {
         int code;
         QString out;
@@ -172,12 +182,7 @@ private slots:
     // nothing of its own on standard error.
     void windowStartIsQuiet() {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_RUNTIME_DIR", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        QProcessEnvironment env = firstWindowOnly(home);
         const Run r = run({"--data-dir", home.path() + "/data"}, env);
         QCOMPARE(r.code, 0);
         // The offscreen platform's own notice about fixed-size windows is not
@@ -200,12 +205,7 @@ private slots:
     void firstWindowLoadsOnlyWhatItShows() {
         QFETCH(QStringList, args);
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_RUNTIME_DIR", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("M6_QUIT_WHEN_SHOWN", "1");
+        QProcessEnvironment env = firstWindowOnly(home);
         // The dynamic loader names every file it loads.
         env.insert("LD_DEBUG", "files");
         const Run r = run(QStringList{"--data-dir", home.path() + "/data"} + args, env);
