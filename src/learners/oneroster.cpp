@@ -29,13 +29,7 @@ const QString kClasses = QStringLiteral("classes.csv");
 const QString kEnrollments = QStringLiteral("enrollments.csv");
 const QString kToBeDeleted = QStringLiteral("tobedeleted");
 
-using Source = PackageSource;
-
-QString tooLarge() {
-    return QStringLiteral("ファイルが大きすぎます / the file is too large");
-}
-
-class FolderSource : public Source {
+class FolderSource : public PackageSource {
 public:
     explicit FolderSource(const QString& dir) : dir_(dir) {}
     bool has(const QString& name) const override { return QFileInfo(dir_.filePath(name)).isFile(); }
@@ -44,11 +38,11 @@ public:
         // A file the teacher chose, not the program's data: a link is followed.
         const ReadBytes r = read_regular_file(dir_.filePath(name), maxBytes, true);
         if (r.status != ReadStatus::Ok) {
-            *why = QStringLiteral("読めません / cannot be read");
+            *why = unreadable_text();
             return std::nullopt;
         }
         if (r.cut) {
-            *why = tooLarge();
+            *why = too_large_text();
             return std::nullopt;
         }
         return r.bytes;
@@ -63,7 +57,7 @@ struct Loaded {
     Fault fault;
 };
 
-Loaded load(const Source& source, const QString& name) {
+Loaded load(const PackageSource& source, const QString& name) {
     Loaded out;
     if (!source.has(name)) {
         out.fault = {name, 0, QStringLiteral("ありません / is missing")};
@@ -117,7 +111,7 @@ struct Manifest {
     bool complete = true;
 };
 
-std::optional<Fault> checkManifest(const Source& source, const csv::Table& t, Manifest* m) {
+std::optional<Fault> checkManifest(const PackageSource& source, const csv::Table& t, Manifest* m) {
     if (auto f = needColumns(kManifest, t, {"propertyName", "value"}))
         return f;
     const int prop = t.column(QStringLiteral("propertyName"));
@@ -169,7 +163,7 @@ std::optional<Fault> checkManifest(const Source& source, const csv::Table& t, Ma
     return std::nullopt;
 }
 
-ReadResult readFrom(const Source& source) {
+ReadResult readFrom(const PackageSource& source) {
     ReadResult out;
     const auto fail = [&](Fault f) {
         out.fault = std::move(f);

@@ -21,6 +21,14 @@ public:
                                            QString* why) const = 0;
 };
 
+// What both sources say of a file they cannot give.
+inline QString unreadable_text() {
+    return QStringLiteral("読めません / cannot be read");
+}
+inline QString too_large_text() {
+    return QStringLiteral("ファイルが大きすぎます / the file is too large");
+}
+
 // The zip at `path`, or nullptr with `why` set when it is not a zip that can
 // be read or the zip module is missing.
 std::unique_ptr<PackageSource> open_zip_package(const QString& path, QString* why);

@@ -9,6 +9,8 @@
 namespace {
 
 using m6::learners::oneroster::PackageSource;
+using m6::learners::oneroster::too_large_text;
+using m6::learners::oneroster::unreadable_text;
 
 QString damaged() {
     return QStringLiteral("zip が壊れています / the zip is damaged");
@@ -30,11 +32,11 @@ public:
         zip_stat_init(&st);
         if (i < 0 || zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
             !(st.valid & ZIP_STAT_SIZE)) {
-            *why = QStringLiteral("読めません / cannot be read");
+            *why = unreadable_text();
             return std::nullopt;
         }
         if (st.size > static_cast<zip_uint64_t>(maxBytes)) {
-            *why = QStringLiteral("ファイルが大きすぎます / the file is too large");
+            *why = too_large_text();
             return std::nullopt;
         }
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
