@@ -218,6 +218,23 @@ private slots:
             QVERIFY2(!r.err.contains(QLatin1String(lib)), lib);
     }
 
+    // Qt opens the faces it draws with through the program's FT_New_Face,
+    // which reads each font file instead of mapping it.
+    void fontFacesOpenedByTheProgram() {
+        QTemporaryDir home;
+        QProcessEnvironment env = firstWindowOnly(home);
+        env.insert("LD_DEBUG", "bindings");
+        const Run r = run({"--data-dir", home.path() + "/data", "--topic", "1"}, env);
+        QCOMPARE(r.code, 0);
+        static const QRegularExpression qtToProgram(
+            QStringLiteral("binding file \\S*libQt6Gui\\S* \\[0\\] to (\\S+) \\[0\\]: normal "
+                           "symbol `FT_New_Face'"));
+        const QRegularExpressionMatch m = qtToProgram.match(r.err);
+        QVERIFY2(m.hasMatch(), "Qt did not open a face, or not through the program");
+        QCOMPARE(QFileInfo(m.captured(1)).canonicalFilePath(),
+                 QFileInfo(QStringLiteral(M6_PROGRAM)).canonicalFilePath());
+    }
+
     void optionsAfterACommand_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("before") << QStringList{"--data-dir", "D",  "--seed",  "5",
