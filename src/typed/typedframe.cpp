@@ -204,7 +204,7 @@ void TypedFrame::load() {
         lblmon_->setText(counter_text(mondai_bangou()));
         PASS::seikaisu = static_cast<qint16>(session_.right());
         for (int i = 0; i < std::min(session_.right(), static_cast<int>(imgten_.size())); ++i)
-            imgten_[i]->show();
+            show_mark(i);
     }
     next_problem();
     show_nokori();
@@ -281,11 +281,26 @@ void TypedFrame::place_frame() {
     render_marks();
 }
 
+// Only the marks on show are drawn here; each other one is drawn the first
+// time it is shown (show_mark), which keeps ten pictures off the opening.
 void TypedFrame::render_marks() {
-    for (int i = 0; i < 10; ++i) {
-        QLabel* mark = imgten_[i];
-        mark->setPixmap(render_picture(look_.markPattern.arg(i), mark->contentsRect().size()));
+    for (int i = 0; i < imgten_.size(); ++i) {
+        if (imgten_[i]->isHidden())
+            imgten_[i]->clear();
+        else
+            render_mark(i);
     }
+}
+
+void TypedFrame::render_mark(int i) {
+    QLabel* mark = imgten_[i];
+    if (mark->pixmap().size() != mark->contentsRect().size())
+        mark->setPixmap(render_picture(look_.markPattern.arg(i), mark->contentsRect().size()));
+}
+
+void TypedFrame::show_mark(int i) {
+    render_mark(i);
+    imgten_[i]->show();
 }
 
 void TypedFrame::set_font() {
@@ -473,7 +488,7 @@ void TypedFrame::seikai() {
     // The mark of this answer: one more than were right before it.
     const int mark = session_.right() - 1;
     if (mark >= 0 && mark < imgten_.size())
-        imgten_[mark]->show();
+        show_mark(mark);
     // The score screen reads the count from here once the drill is over.
     PASS::seikaisu = static_cast<qint16>(session_.right());
 }

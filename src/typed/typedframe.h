@@ -118,6 +118,8 @@ private:
     void set_font();
     void place_frame();
     void render_marks();
+    void render_mark(int i);
+    void show_mark(int i);
     // The next problem: the given one, or one the screen draws.
     void next_problem();
     void show_remark();

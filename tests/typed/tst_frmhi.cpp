@@ -111,6 +111,11 @@ class TstFrmhi : public QObject {
                 on << i;
         return on;
     }
+    // A mark is drawn when it is first shown, at the size of its box.
+    static bool markDrawn(QWidget* w, int i) {
+        const auto* mark = control<QLabel>(w, QStringLiteral("imgten(%1)").arg(i));
+        return !mark->pixmap().isNull() && mark->pixmap().size() == mark->contentsRect().size();
+    }
 
 private slots:
     void init() {
@@ -507,6 +512,8 @@ private slots:
                 for (int m = 0; m < right; ++m)
                     expected << m;
                 QCOMPARE(marksShown(w), expected);
+                for (int m : expected)
+                    QVERIFY(markDrawn(w, m));
                 QVERIFY(shown.isEmpty());
             }
         }
@@ -589,6 +596,21 @@ private slots:
         control<QPushButton>(w, "cmdtasikame")->click();
         QVERIFY(w.isNull());
         QVERIFY(shown.isEmpty());
+    }
+
+    // A mark on show is drawn again at its new size when the notebook
+    // narrows the drill.
+    void shownMarkFollowsTheScale() {
+        auto w = open();
+        answerByKeys(w, true);
+        QCOMPARE(marksShown(w), QList<int>{0});
+        const QSize before = control<QLabel>(w, "imgten(0)")->pixmap().size();
+        QVERIFY(markDrawn(w, 0));
+        action(w, "mnutukau")->trigger();
+        QVERIFY(control<QLabel>(w, "imgten(0)")->pixmap().size() != before);
+        QVERIFY(markDrawn(w, 0));
+        action(w, "mnutukawanai")->trigger();
+        QCOMPARE(control<QLabel>(w, "imgten(0)")->pixmap().size(), before);
     }
 
     void notebookNarrowsAndWidensExactly() {
