@@ -1,6 +1,9 @@
 #include "app/facereader.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,13 +11,26 @@
 namespace m6 {
 namespace {
 
-unsigned long read_at(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                      unsigned long count) {
-    // A count of 0 is a seek: nonzero means it failed. The position just
-    // after the end is a valid one.
-    if (count == 0)
-        return offset > stream->size ? 1 : 0;
-    const int fd = stream->descriptor.value;
+// FreeType reads a face's records a field at a time (two bytes, mostly), so
+// the last few blocks of the file are kept: a drill's start asks for some
+// 3,000 reads, which this turns into a few hundred. Sixteen 4 KiB blocks a
+// face is what a glyph's outline and the records around it need.
+constexpr unsigned long kBlock = 4096;
+constexpr int kBlocks = 16;
+
+struct Source {
+    int fd = -1;
+    unsigned long uses = 0;
+    struct Kept {
+        unsigned long number = ~0UL; // which block of the file, none yet
+        unsigned long length = 0;
+        unsigned long used = 0; // when last asked for
+        std::array<unsigned char, kBlock> bytes;
+    };
+    std::array<Kept, kBlocks> kept;
+};
+
+unsigned long read_file(int fd, unsigned long offset, unsigned char* buffer, unsigned long count) {
     unsigned long done = 0;
     while (done < count) {
         const ssize_t n = ::pread(fd, buffer + done, count - done, off_t(offset + done));
@@ -27,9 +43,52 @@ unsigned long read_at(FT_Stream stream, unsigned long offset, unsigned char* buf
     return done;
 }
 
+// The block kept, or read into the place of the one asked for longest ago:
+// a glyph's reads go back and forth between a few tables far apart.
+const Source::Kept& block(Source& s, unsigned long number) {
+    Source::Kept* oldest = &s.kept[0];
+    for (Source::Kept& k : s.kept) {
+        if (k.number == number) {
+            k.used = ++s.uses;
+            return k;
+        }
+        if (k.used < oldest->used)
+            oldest = &k;
+    }
+    oldest->length = read_file(s.fd, number * kBlock, oldest->bytes.data(), kBlock);
+    oldest->number = number;
+    oldest->used = ++s.uses;
+    return *oldest;
+}
+
+unsigned long read_at(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                      unsigned long count) {
+    // A count of 0 is a seek: nonzero means it failed. The position just
+    // after the end is a valid one.
+    if (count == 0)
+        return offset > stream->size ? 1 : 0;
+    Source& s = *static_cast<Source*>(stream->descriptor.pointer);
+    if (count > kBlock) // a whole table: read once, nothing to keep
+        return read_file(s.fd, offset, buffer, count);
+    unsigned long done = 0;
+    while (done < count) {
+        const unsigned long at = offset + done;
+        const Source::Kept& k = block(s, at / kBlock);
+        const unsigned long from = at % kBlock;
+        if (from >= k.length)
+            break;
+        const unsigned long n = std::min(count - done, k.length - from);
+        std::memcpy(buffer + done, k.bytes.data() + from, n);
+        done += n;
+    }
+    return done;
+}
+
 // FreeType calls this when the face is done with, and when opening fails.
 void close_stream(FT_Stream stream) {
-    ::close(stream->descriptor.value);
+    auto* s = static_cast<Source*>(stream->descriptor.pointer);
+    ::close(s->fd);
+    delete s;
     delete stream;
 }
 
@@ -54,9 +113,11 @@ FT_Error open_face_by_reading(FT_Library library, const char* path, FT_Long inde
         ::close(fd);
         return open_by_path(library, path, index, face);
     }
+    auto* source = new Source;
+    source->fd = fd;
     auto* stream = new FT_StreamRec{};
     stream->size = static_cast<unsigned long>(st.st_size);
-    stream->descriptor.value = fd;
+    stream->descriptor.pointer = source;
     stream->read = read_at;
     stream->close = close_stream;
     FT_Open_Args args{};
