@@ -46,7 +46,7 @@ Frmsiyousya::Frmsiyousya(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("学習者を決めよう"));
-    setWindowIcon(program_icon());
+    set_program_icon_soon(this);
     setFont(design_font(kMincho, 9));
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));

@@ -73,7 +73,7 @@ Frmyousu::Frmyousu(const QStringList& folders, QWidget* parent)
     setObjectName(QStringLiteral("frmyousu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
-    setWindowIcon(program_icon());
+    set_program_icon_soon(this);
     if (folders_.isEmpty()) {
         folders_ << paths::dataDir();
         for (const QString& f : remembered_folders())

@@ -53,7 +53,7 @@ Frmkekka::Frmkekka(const drill::Drills& drills, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ミズモ　６年　成績だよ"));
-    setWindowIcon(program_icon());
+    set_program_icon_soon(this);
     setFont(design_font(kGothic, 9));
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));

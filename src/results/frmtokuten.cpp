@@ -59,7 +59,7 @@ Frmtokuten::Frmtokuten(const drill::Drills& drills, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ミズモ　６年　得点"));
-    setWindowIcon(program_icon());
+    set_program_icon_soon(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kGround);
     setPalette(pal);

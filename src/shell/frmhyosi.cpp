@@ -43,9 +43,7 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmhyosi"));
     setWindowTitle(QStringLiteral("ミズモ　６年  " M6_VERSION_TEXT));
-    // The icon is drawn once the menu is up, so the first window is not kept
-    // waiting for it.
-    seams().singleShot(0, this, [this] { setWindowIcon(program_icon()); });
+    set_program_icon_soon(this);
 
     auto* mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));

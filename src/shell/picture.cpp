@@ -1,6 +1,7 @@
 #include "shell/picture.h"
 
 #include "shell/paths.h"
+#include "shell/seams.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,10 +23,24 @@ QPixmap render_picture(const QString& name, const QSize& size) {
 }
 
 QIcon program_icon() {
+    // One reading of the drawing for all five sizes.
+    QSvgRenderer renderer(paths::resource(QStringLiteral("pictures/mizumo6.svg")));
     QIcon icon;
-    for (const int side : {16, 32, 48, 64, 128})
-        icon.addPixmap(render_picture(QStringLiteral("pictures/mizumo6.svg"), QSize(side, side)));
+    if (!renderer.isValid())
+        return icon;
+    for (const int side : {16, 32, 48, 64, 128}) {
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p);
+        p.end();
+        icon.addPixmap(pm);
+    }
     return icon;
+}
+
+void set_program_icon_soon(QWidget* window) {
+    seams().singleShot(0, window, [window] { window->setWindowIcon(program_icon()); });
 }
 
 Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {}

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace m6 {
 
 // `name` relative to the resource folder, e.g. "pictures/hyosi.svg".
@@ -18,6 +20,10 @@ QPixmap render_picture(const QString& name, const QSize& size);
 // loads the icon and picture plug-ins (and the JPEG library), which a
 // screen otherwise never needs.
 QIcon program_icon();
+
+// Gives `window` the program's icon once the event loop runs again, so that
+// a window is not kept from the screen while the icon is drawn (≈ 2 ms).
+void set_program_icon_soon(QWidget* window);
 
 } // namespace m6
 

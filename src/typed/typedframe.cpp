@@ -81,7 +81,7 @@ TypedFrame::TypedFrame(drill::Drills& drills, const FrameLook& look, QWidget* pa
           [this](std::function<void()> then) { seams().waitForPupil(waits_, std::move(then)); }) {
     setObjectName(look.name);
     setWindowTitle(QStringLiteral("ミズモ　６年生"));
-    setWindowIcon(program_icon());
+    set_program_icon_soon(this);
 
     form_ = new Backdrop(look.background, this);
     form_->setObjectName(look.name + QStringLiteral("_client"));

@@ -223,6 +223,24 @@ private slots:
         QCOMPARE(title.size(), QSize(50, 60));
     }
 
+    // A window gets the program's icon once the event loop runs, drawn at
+    // the sizes window systems ask for, each as the drawing itself.
+    void programIconComesSoon() {
+        QWidget w;
+        m6::set_program_icon_soon(&w);
+        QTRY_VERIFY(!w.windowIcon().isNull());
+        const QList<QSize> sizes = w.windowIcon().availableSizes();
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        for (const QSize& size : sizes) {
+            const QImage drawn = m6::render_picture(QStringLiteral("pictures/mizumo6.svg"), size)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(w.windowIcon().pixmap(size).toImage().convertToFormat(
+                         QImage::Format_ARGB32_Premultiplied),
+                     drawn);
+        }
+    }
+
     void realMessageShowsLines() {
         // The real seam: lines joined by a carriage return are shown as lines,
         // and Yes/No answers come back.
