@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -11,25 +12,50 @@ namespace m6 {
 
 namespace {
 
+// A double chevron pointing right (or down), in the text colour, drawn
+// only when a menu bar's overflow button is really shown: every menu bar
+// asks for it when it is made, and drawing it then was the first painting
+// of the run, before any window was up.
+class ChevronEngine : public QIconEngine {
+public:
+    explicit ChevronEngine(bool down) : down_(down) {}
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->translate(rect.topLeft());
+        p->scale(rect.width() / 16.0, rect.height() / 16.0);
+        p->setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+        if (down_) {
+            p->translate(16, 0);
+            p->rotate(90);
+        }
+        for (const double x : {4.0, 9.0})
+            p->drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+        p->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pm;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
+    QIconEngine* clone() const override { return new ChevronEngine(down_); }
+    QString key() const override { return QStringLiteral("m6chevron"); }
+
+private:
+    bool down_;
+};
+
 class ProgramStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(sp, option, widget);
-        // A double chevron pointing right (or down), in the text colour.
-        QPixmap pm(16, 16);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
-        if (sp == SP_ToolBarVerticalExtensionButton) {
-            p.translate(16, 0);
-            p.rotate(90);
-        }
-        for (const double x : {4.0, 9.0})
-            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
-        return QIcon(pm);
+        return QIcon(new ChevronEngine(sp == SP_ToolBarVerticalExtensionButton));
     }
 };
 

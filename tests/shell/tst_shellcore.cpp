@@ -8,6 +8,7 @@
 #include "shell/screens.h"
 #include "shell/seams.h"
 #include "shell/sound.h"
+#include "shell/style.h"
 #include "shell/topics.h"
 #include "shell/wholefile.h"
 #include "support/testenv.h"
@@ -22,11 +23,14 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <csignal>
@@ -239,6 +243,54 @@ private slots:
                          QImage::Format_ARGB32_Premultiplied),
                      drawn);
         }
+    }
+
+    // The program's style draws a menu bar's overflow arrows itself (the
+    // platform's style would read them from picture files): two chevrons in
+    // the text colour, pointing right, or down for a vertical bar, at any size.
+    void overflowArrowsAreDrawn_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("side");
+        QTest::newRow("right, 16") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+        QTest::newRow("right, 32") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 32;
+        QTest::newRow("down, 16") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 16;
+    }
+    void overflowArrowsAreDrawn() {
+        QFETCH(int, which);
+        QFETCH(int, side);
+        m6::install_program_style();
+        const QIcon icon =
+            QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(which));
+        QVERIFY(!icon.isNull());
+        const QImage img = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(img.size(), QSize(side, side));
+        // Along a line through the upper arms: two marks, none at the edges,
+        // in the text colour.
+        const QColor text = QApplication::palette().color(QPalette::ButtonText);
+        const bool down = which == QStyle::SP_ToolBarVerticalExtensionButton;
+        const int line = side * 5 / 16;
+        QList<bool> ink;
+        int darkest = 255;
+        for (int a = 0; a < side; ++a) {
+            // Down is right turned a quarter clockwise: the upper arms are
+            // then on the right, crossed by a column.
+            const QColor c = down ? img.pixelColor(side - 1 - line, a) : img.pixelColor(a, line);
+            ink << (c.alpha() > 128);
+            if (c.alpha() > 128)
+                darkest = std::min(darkest, qGray(c.rgb()));
+        }
+        QVERIFY(!ink.first() && !ink.last());
+        int marks = 0;
+        for (int a = 1; a < side; ++a)
+            marks += ink[a] && !ink[a - 1];
+        QCOMPARE(marks, 2);
+        QVERIFY(std::abs(darkest - qGray(text.rgb())) < 40);
+        // A menu bar made with the style carries the arrow on its overflow button.
+        QMenuBar bar;
+        bool found = false;
+        for (const QToolButton* b : bar.findChildren<QToolButton*>())
+            found = found || !b->icon().isNull();
+        QVERIFY(found);
     }
 
     void realMessageShowsLines() {
