@@ -11,7 +11,7 @@ packages=(
     libqt6multimedia6
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libzip-dev libzip4
-    libfreetype-dev
+    libfreetype-dev libfontconfig-dev
     qt6-translations-l10n
 )
 # M6_WITH_TOOLS=tests: what the tests need besides (test.sh); =1: that and

@@ -19,6 +19,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -101,7 +104,13 @@ int main(int argc, char** argv) {
         return checkedStdout(0);
     }
 
+    // Fontconfig reads its settings and its lists of fonts (≈ 5 ms) when Qt
+    // first needs a font, late in QApplication's construction. Read on the
+    // other core meanwhile, they are ready by then: fontconfig keeps one
+    // configuration for the process and takes whichever is read first.
+    std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfig.join();
     QCoreApplication::setOrganizationName(QStringLiteral("morinoapri"));
     QCoreApplication::setApplicationName(QStringLiteral("mizumo6"));
     m6::install_qt_translations();
