@@ -13,9 +13,9 @@
 
 namespace m6 {
 
-// Does what FT_New_Face does, with the same faces, and refusing the same
-// files (a refusal may name another reason), but reads the file. Anything but a non-empty plain
-// file is left to FreeType's own opening.
+// Does what FT_New_Face does, with the same faces, and refuses the same
+// files (a refusal may name another reason), but reads the file. Anything
+// but a non-empty plain file is left to FreeType's own opening.
 FT_Error open_face_by_reading(FT_Library library, const char* path, FT_Long index, FT_Face* face);
 
 } // namespace m6

@@ -9,17 +9,25 @@
 
 namespace m6 {
 
+namespace {
+
+QPixmap draw(QSvgRenderer& renderer, const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    renderer.render(&p);
+    return pm;
+}
+
+} // namespace
+
 QPixmap render_picture(const QString& name, const QSize& size) {
     if (size.isEmpty())
         return QPixmap();
     QSvgRenderer renderer(paths::resource(name));
     if (!renderer.isValid())
         return QPixmap();
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    renderer.render(&p);
-    return pm;
+    return draw(renderer, size);
 }
 
 QIcon program_icon() {
@@ -28,14 +36,8 @@ QIcon program_icon() {
     QIcon icon;
     if (!renderer.isValid())
         return icon;
-    for (const int side : {16, 32, 48, 64, 128}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        icon.addPixmap(pm);
-    }
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addPixmap(draw(renderer, QSize(side, side)));
     return icon;
 }
 
