@@ -16,9 +16,9 @@ namespace m6 {
 QPixmap render_picture(const QString& name, const QSize& size);
 
 // The program's icon for a window's title bar, drawn from its SVG with the
-// renderer the screens' pictures use, at the sizes window systems ask for. QIcon's own reading of
-// an SVG file loads the icon and picture plug-ins (and the JPEG library), which a screen otherwise
-// never needs.
+// renderer the screens' pictures use, at the sizes window systems ask for.
+// QIcon's own reading of an SVG file loads the icon and picture plug-ins
+// (and the JPEG library), which a screen otherwise never needs.
 QIcon program_icon();
 
 // Gives `window` the program's icon once the event loop runs again, so that
