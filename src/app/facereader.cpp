@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +27,11 @@ struct Source {
         unsigned long number = ~0UL; // which block of the file, none yet
         unsigned long length = 0;
         unsigned long used = 0; // when last asked for
-        std::array<unsigned char, kBlock> bytes;
     };
+    // Apart from the blocks, whose pages are then first touched only when
+    // a block is read into them.
     std::array<Kept, kBlocks> kept;
+    std::array<std::array<unsigned char, kBlock>, kBlocks> bytes;
 };
 
 unsigned long read_file(int fd, unsigned long offset, unsigned char* buffer, unsigned long count) {
@@ -43,22 +47,36 @@ unsigned long read_file(int fd, unsigned long offset, unsigned char* buffer, uns
     return done;
 }
 
+// FreeType reads a whole table into memory it has just taken, whose pages
+// the kernel would fault in one by one while it copies; asked for at once,
+// they come in one step.
+void populate(unsigned char* buffer, unsigned long count) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(buffer) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(buffer) + count;
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 // The block kept, or read into the place of the one asked for longest ago:
 // a glyph's reads go back and forth between a few tables far apart.
-const Source::Kept& block(Source& s, unsigned long number) {
-    Source::Kept* oldest = &s.kept[0];
-    for (Source::Kept& k : s.kept) {
+const unsigned char* block(Source& s, unsigned long number, unsigned long& length) {
+    std::size_t oldest = 0;
+    for (std::size_t i = 0; i < s.kept.size(); ++i) {
+        Source::Kept& k = s.kept[i];
         if (k.number == number) {
             k.used = ++s.uses;
-            return k;
+            length = k.length;
+            return s.bytes[i].data();
         }
-        if (k.used < oldest->used)
-            oldest = &k;
+        if (k.used < s.kept[oldest].used)
+            oldest = i;
     }
-    oldest->length = read_file(s.fd, number * kBlock, oldest->bytes.data(), kBlock);
-    oldest->number = number;
-    oldest->used = ++s.uses;
-    return *oldest;
+    Source::Kept& k = s.kept[oldest];
+    k.length = read_file(s.fd, number * kBlock, s.bytes[oldest].data(), kBlock);
+    k.number = number;
+    k.used = ++s.uses;
+    length = k.length;
+    return s.bytes[oldest].data();
 }
 
 unsigned long read_at(FT_Stream stream, unsigned long offset, unsigned char* buffer,
@@ -68,17 +86,20 @@ unsigned long read_at(FT_Stream stream, unsigned long offset, unsigned char* buf
     if (count == 0)
         return offset > stream->size ? 1 : 0;
     Source& s = *static_cast<Source*>(stream->descriptor.pointer);
-    if (count > kBlock) // a whole table: read once, nothing to keep
+    if (count > kBlock) { // a whole table: read once, nothing to keep
+        populate(buffer, count);
         return read_file(s.fd, offset, buffer, count);
+    }
     unsigned long done = 0;
     while (done < count) {
         const unsigned long at = offset + done;
-        const Source::Kept& k = block(s, at / kBlock);
+        unsigned long length = 0;
+        const unsigned char* bytes = block(s, at / kBlock, length);
         const unsigned long from = at % kBlock;
-        if (from >= k.length)
+        if (from >= length)
             break;
-        const unsigned long n = std::min(count - done, k.length - from);
-        std::memcpy(buffer + done, k.bytes.data() + from, n);
+        const unsigned long n = std::min(count - done, length - from);
+        std::memcpy(buffer + done, bytes + from, n);
         done += n;
     }
     return done;
