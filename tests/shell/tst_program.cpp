@@ -195,7 +195,9 @@ private slots:
 
     // Up to the first window nothing is loaded that the window does not show:
     // the libraries of sound, charts, printing, sending and zip files, and
-    // Qt's picture plug-ins, come with the first use.
+    // Qt's picture plug-ins, come with the first use. And Qt opens the faces
+    // it draws with through the program's FT_New_Face, which reads each font
+    // file instead of mapping it.
     void firstWindowLoadsOnlyWhatItShows_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("menu") << QStringList();
@@ -206,8 +208,9 @@ private slots:
         QFETCH(QStringList, args);
         QTemporaryDir home;
         QProcessEnvironment env = firstWindowOnly(home);
-        // The dynamic loader names every file it loads.
-        env.insert("LD_DEBUG", "files");
+        // The dynamic loader names every file it loads, and where it binds
+        // each call between them.
+        env.insert("LD_DEBUG", "files,bindings");
         const Run r = run(QStringList{"--data-dir", home.path() + "/data"} + args, env);
         QCOMPARE(r.code, 0);
         QVERIFY(r.err.contains("libQt6Widgets")); // the loader did report
@@ -216,16 +219,6 @@ private slots:
               "libQt6Network", "/imageformats/", "/iconengines/", "m6sound", "m6charts", "m6print",
               "m6zip", "m6xapisend"})
             QVERIFY2(!r.err.contains(QLatin1String(lib)), lib);
-    }
-
-    // Qt opens the faces it draws with through the program's FT_New_Face,
-    // which reads each font file instead of mapping it.
-    void fontFacesOpenedByTheProgram() {
-        QTemporaryDir home;
-        QProcessEnvironment env = firstWindowOnly(home);
-        env.insert("LD_DEBUG", "bindings");
-        const Run r = run({"--data-dir", home.path() + "/data", "--topic", "1"}, env);
-        QCOMPARE(r.code, 0);
         static const QRegularExpression qtToProgram(
             QStringLiteral("binding file \\S*libQt6Gui\\S* \\[0\\] to (\\S+) \\[0\\]: normal "
                            "symbol `FT_New_Face'"));
