@@ -9,9 +9,13 @@
 namespace m6 {
 
 QFont design_font(const QString& designFace, double points, bool bold) {
+    // One family: a character the face lacks still comes from the best
+    // face fontconfig knows, looked up the first time one is missing. A
+    // second family named here would make Qt ask fontconfig to rank every
+    // installed face for each kind of writing in a text before its first
+    // line is laid out (≈ 2 ms before a window appears), and the IPA face
+    // it named drew nothing: the UD faces hold every character it has.
     QFont f(font_family(designFace));
-    // A character the first face lacks comes from the IPA face of its kind.
-    f.setFamilies(font_families(designFace));
     if (points > 0)
         f.setPointSizeF(points);
     f.setBold(bold);

@@ -23,12 +23,15 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -213,6 +216,33 @@ private slots:
         QVERIFY(QFontMetrics(f).inFont(QChar(u'ぶ')));
         // A design name alone finds the same face through the substitution.
         QCOMPARE(QFontInfo(QFont(face)).family(), family);
+    }
+
+    // A character the UD faces lack (here one of Latin Extended-B) is drawn
+    // by another installed face, found when it is first needed, never left
+    // as an empty box.
+    void aCharacterTheFaceLacksIsStillDrawn_data() {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("gothic") << m6::kGothic;
+        QTest::newRow("p gothic") << m6::kPGothic;
+    }
+    void aCharacterTheFaceLacksIsStillDrawn() {
+        QFETCH(QString, face);
+        const QFont f = m6::design_font(face, 14);
+        const QChar lacking(0x0180);
+        QVERIFY(!QRawFont::fromFont(f).supportsCharacter(lacking));
+        QTextLayout layout(QStringLiteral("分") + lacking, f);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList drawnBy;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+            drawnBy << run.rawFont().familyName();
+        }
+        QCOMPARE(drawnBy.size(), 2);
+        QVERIFY(drawnBy.contains(m6::font_family(face)));
     }
 
     void missingPictureDrawsNothing() {
