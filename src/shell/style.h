@@ -4,20 +4,17 @@
 // colour.
 
 #include <QColor>
-#include <QString>
 
 class QPushButton;
 class QWidget;
 
 namespace m6 {
 
-// A style sheet for a button with the face `face`: a raised grey edge that
-// sinks in while the button is pressed or chosen, a black caption (white on a
-// face too dark to read black on), grey when disabled.
-QString button_style(const QColor& face);
-
-// Gives `b` that look (and the face as its palette's button colour, which
-// pictures of the screen and the style read).
+// Gives `b` the coloured buttons' look: the face `face`, a raised grey edge
+// that turns blue with the focus and sinks in while the button is pressed
+// or chosen, the caption black (white on a face too dark for black), grey when
+// disabled. The face
+// and caption colours are the palette's, which pictures of the screen read.
 void colour_button(QPushButton* b, const QColor& face);
 
 // Gives the text of `w` (a label) the colour `text`, through its palette,

@@ -26,6 +26,7 @@
 #include <QGlyphRun>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRawFont>
 #include <QSettings>
 #include <QStyle>
@@ -42,6 +43,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+// The style sheet the coloured buttons were drawn with.
+QString sheet_look(const QColor& face) {
+    const bool dark = 0.299 * face.red() + 0.587 * face.green() + 0.114 * face.blue() < 80;
+    return QStringLiteral("QPushButton{background-color:%1;color:%2;padding:0px;"
+                          "border:2px outset rgb(160,160,160);}"
+                          "QPushButton:focus{border:2px solid rgb(0,0,255);}"
+                          "QPushButton:pressed,QPushButton:checked{border:3px inset "
+                          "rgb(96,96,96);padding-top:3px;padding-left:3px;}"
+                          "QPushButton:checked:focus{border-color:rgb(0,0,255);}"
+                          "QPushButton:disabled{color:rgb(128,128,128);}")
+        .arg(face.name(), dark ? QStringLiteral("white") : QStringLiteral("black"));
+}
+
+} // namespace
 
 class TstShellCore : public QObject {
     Q_OBJECT
@@ -278,6 +296,117 @@ private slots:
     // The program's style draws a menu bar's overflow arrows itself (the
     // platform's style would read them from picture files): two chevrons in
     // the text colour, pointing right, or down for a vertical bar, at any size.
+    // The coloured buttons keep the look they had when a style sheet drew
+    // them, pixel for pixel and at the same size, in every state.
+    void colourButtonsLookAsBefore_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("points");
+        const QList<QPair<const char*, QColor>> faces{{"green", QColor(0, 255, 0)},
+                                                      {"white", QColor(255, 255, 255)},
+                                                      {"magenta", QColor(255, 0, 255)},
+                                                      {"navy", QColor(0, 0, 128)}};
+        for (const auto& [name, face] : faces)
+            for (const char* state :
+                 {"plain", "focus", "pressed", "checked", "checked focus", "disabled", "default"})
+                QTest::addRow("%s, %s", name, state)
+                    << face << QString::fromLatin1(state) << QSize(150, 50) << 20.0;
+        QTest::newRow("small, plain") << QColor(0, 255, 255) << "plain" << QSize(61, 23) << 9.5;
+        QTest::newRow("small, checked") << QColor(0, 255, 255) << "checked" << QSize(61, 23) << 9.5;
+        QTest::newRow("odd, focus") << QColor(255, 255, 0) << "focus" << QSize(97, 41) << 13.0;
+    }
+    void colourButtonsLookAsBefore() {
+        QFETCH(QColor, face);
+        QFETCH(QString, state);
+        QFETCH(QSize, size);
+        QFETCH(double, points);
+        m6::install_program_style();
+        const auto make = [&](bool sheet) {
+            auto* b = new QPushButton(QStringLiteral("がくしゅう"));
+            b->setFont(m6::design_font(m6::kGothic, points, true));
+            if (sheet) {
+                QPalette pal = b->palette();
+                pal.setColor(QPalette::Button, face);
+                b->setPalette(pal);
+                b->setStyleSheet(sheet_look(face));
+            } else {
+                m6::colour_button(b, face);
+            }
+            b->setCheckable(state.startsWith(QLatin1String("checked")));
+            b->setChecked(state.startsWith(QLatin1String("checked")));
+            b->setEnabled(state != QLatin1String("disabled"));
+            b->setDefault(state == QLatin1String("default"));
+            b->resize(size);
+            return b;
+        };
+        QWidget window;
+        window.resize(400, 200);
+        QPushButton* before = make(true);
+        QPushButton* now = make(false);
+        before->setParent(&window);
+        now->setParent(&window);
+        now->move(0, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const bool focus = state.endsWith(QLatin1String("focus"));
+        const auto grab = [](QPushButton* b) {
+            return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // Elsewhere the focus rests on the window.
+        window.setFocusPolicy(Qt::StrongFocus);
+        const auto give = [&](QPushButton* b) {
+            if (focus)
+                b->setFocus(Qt::TabFocusReason);
+            else
+                window.setFocus(Qt::TabFocusReason);
+        };
+        // Pressed is held down by the mouse, as a pupil holds it.
+        const bool pressed = state == QLatin1String("pressed");
+        const auto look = [&](QPushButton* b) {
+            if (pressed)
+                QTest::mousePress(b, Qt::LeftButton);
+            const QImage image = grab(b);
+            if (pressed)
+                QTest::mouseRelease(b, Qt::LeftButton);
+            return image;
+        };
+        give(before);
+        QTRY_COMPARE(before->hasFocus(), focus);
+        const QImage was = look(before);
+        give(now);
+        QTRY_COMPARE(now->hasFocus(), focus);
+        const QImage is = look(now);
+        // The state really was shown: the left edge, halfway down, is blue
+        // with the focus, dark when sunk (held or chosen), light when raised.
+        const QColor left = was.pixelColor(1, was.height() / 2);
+        if (focus)
+            QCOMPARE(left, QColor(0, 0, 255));
+        else if (pressed || state == QLatin1String("checked"))
+            QCOMPARE(left, QColor(96, 96, 96));
+        else
+            QCOMPARE(left, QColor(240, 240, 240));
+        QCOMPARE(is.size(), was.size());
+        int differ = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < was.height(); ++y)
+            for (int x = 0; x < was.width(); ++x)
+                if (was.pixel(x, y) != is.pixel(x, y)) {
+                    if (differ++ == 0)
+                        first = QPoint(x, y);
+                }
+        if (differ != 0) {
+            was.save(QDir::temp().filePath(QStringLiteral("m6-button-was.png")));
+            is.save(QDir::temp().filePath(QStringLiteral("m6-button-is.png")));
+        }
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                                             .arg(differ)
+                                             .arg(first.x())
+                                             .arg(first.y())));
+        QCOMPARE(now->sizeHint(), before->sizeHint());
+        QCOMPARE(now->minimumSizeHint(), before->minimumSizeHint());
+    }
+
     void overflowArrowsAreDrawn_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("side");
