@@ -108,6 +108,9 @@ Frmhyosi::Frmhyosi(QWidget* parent) : QMainWindow(parent) {
     List1_->setAccessibleName(lbl1_->text());
     // A long entry is cut at the box's edge rather than scrolled sideways.
     List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every entry is one line in one font, so the list measures the first
+    // only, not all sixteen, before the window appears (≈ 1 ms).
+    List1_->setUniformItemSizes(true);
 
     cmdok_ = new QPushButton(QStringLiteral("がくしゅうをはじめる"), area_);
     cmdok_->setObjectName(QStringLiteral("cmdok"));

@@ -129,6 +129,38 @@ private slots:
         QCOMPARE(PASS::bangou, qint16(13));
     }
 
+    // A row is chosen by a click anywhere across it, its text's end or the
+    // blank beyond; the last row, chosen from the keyboard, scrolls into
+    // view whole.
+    void rowsAreChosenAcrossTheirWidth_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("atTheEnd"); // else in the blank beyond the text
+        for (const int row : {0, 2, 6, 10}) {
+            QTest::addRow("row %d, the text's end", row) << row << true;
+            QTest::addRow("row %d, beyond", row) << row << false;
+        }
+    }
+    void rowsAreChosenAcrossTheirWidth() {
+        QFETCH(int, row);
+        QFETCH(bool, atTheEnd);
+        auto menu = openMenu();
+        auto* list = control<QListWidget>(menu, "List1");
+        list->setCurrentRow(list->count() - 1);
+        list->scrollToTop();
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY(list->viewport()->rect().contains(item.center()));
+        const int textEnd =
+            item.left() + QFontMetrics(list->font()).horizontalAdvance(list->item(row)->text());
+        const int x = atTheEnd ? textEnd - 2 : list->viewport()->width() - 3;
+        QVERIFY(x > textEnd - 3 && x < list->viewport()->width());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, item.center().y()));
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(PASS::bangou, qint16(row));
+        QTest::keyClick(list, Qt::Key_End);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(list->viewport()->rect().contains(last));
+    }
+
     void startTopic_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("screen");
