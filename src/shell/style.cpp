@@ -71,6 +71,8 @@ QColor caption_colour(const QColor& face) {
 // turns blue while the button has the focus, and a sunken one of three
 // (dark above and left) while it is pressed or chosen, its caption moved
 // down and right by three; the caption centred in what the edge leaves.
+// The focus is a blue frame, so a focused option button never looks like
+// the chosen, sunken one.
 class ColourButtonStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,

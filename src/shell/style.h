@@ -12,9 +12,9 @@ namespace m6 {
 
 // Gives `b` the coloured buttons' look: the face `face`, a raised grey edge
 // that turns blue with the focus and sinks in while the button is pressed
-// or chosen, the caption black (white on a face too dark for black), grey when
-// disabled. The face
-// and caption colours are the palette's, which pictures of the screen read.
+// or chosen, the caption black (white on a face too dark for black), grey
+// when disabled. The face and caption colours are the palette's, which
+// pictures of the screen read.
 void colour_button(QPushButton* b, const QColor& face);
 
 // Gives the text of `w` (a label) the colour `text`, through its palette,
